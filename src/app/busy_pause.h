@@ -1,0 +1,35 @@
+#pragma once
+// The counted pause and the break check that the phases share.
+
+#include <chrono>
+
+#include "platform/platform.h"
+
+namespace askalot {
+
+class Machine;
+
+enum class BreakChecks : bool { No = false, Yes = true };
+
+// Stops the run (does not return) if Ctrl+Break has been pressed; otherwise returns at once.
+void checkBreak(Machine& machine);
+
+// A pause of `steps` counted steps, each paced to kBusyPauseStep.
+void busyPause(Machine& machine, long steps, BreakChecks withBreakChecks = BreakChecks::No);
+
+// Paces a counted loop: each step() waits for the next deadline, `interval` after the last one, sleeping
+// only when a millisecond or more ahead, so short steps cost no processor time of their own.
+class Pacer {
+public:
+    Pacer(Machine& machine, Time interval);
+    void step();
+    // Waits out the last deadline exactly.
+    void finish();
+
+private:
+    Machine& machine_;
+    Time interval_;
+    Time deadline_;
+};
+
+}  // namespace askalot

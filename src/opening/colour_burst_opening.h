@@ -1,0 +1,12 @@
+#pragma once
+// The first screen of the run: blue colour bursts, a disc and the welcome banner.
+
+#include "app/records.h"
+
+namespace askalot {
+
+class Machine;
+
+void runColourBurstOpening(Machine& machine);
+
+}  // namespace askalot

@@ -1,0 +1,12 @@
+#pragma once
+// The maker's logo in its double frame, the flashing title, the scale runs, the jingle and the sparkle.
+
+#include "app/records.h"
+
+namespace askalot {
+
+class Machine;
+
+void runLogoScreen(Machine& machine);
+
+}  // namespace askalot

@@ -1,0 +1,12 @@
+#pragma once
+// The welcome screen with its tune and the notes on typing commas, each in a red frame.
+
+#include "app/records.h"
+
+namespace askalot {
+
+class Machine;
+
+void runWelcomeScreens(Machine& machine);
+
+}  // namespace askalot

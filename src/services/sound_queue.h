@@ -1,0 +1,67 @@
+#pragma once
+// The sound queue between the program thread, which fills it, and the playing side (the audio callback,
+// a timer thread or the virtual clock), which empties it one queue tick at a time. It is the only data
+// that another thread touches, so every access takes the lock.
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+
+namespace askalot {
+
+// A queue tick is 2048 periods of the PC timer's 1193182 Hz input.
+inline constexpr long kTimerInputHz = 1193182;
+inline constexpr long kTimerPeriodsPerQueueTick = 2048;
+
+struct SoundItem {
+    uint16_t frequency = 0;  // Hz; 0 is a silence
+    uint16_t ticks = 0;      // queue ticks, at least 1
+    friend bool operator==(const SoundItem&, const SoundItem&) = default;
+};
+
+class SoundQueue {
+public:
+    static constexpr std::size_t kCapacity = 38;  // the item now playing counts as one
+
+    // --- program side ---
+    // Adds an item at the back; false (and nothing added) when the queue is full.
+    bool tryPush(SoundItem item);
+    bool full() const;
+    // The wait test: busy while the number of tones waiting behind the item now playing, or'ed with the
+    // ticks left of that item, is 2 or more.
+    bool busy() const;
+    // How many times the playing side has found the wait test ended; a waiter that sees this change has
+    // seen the test end, even if new sound made it busy again since.
+    uint64_t quietCount() const;
+    // Queue ticks until the front item has one tick left or ends: a deadline for waits.
+    uint32_t ticksUntilChange() const;
+    // Drops everything: the speaker falls silent.
+    void clear();
+
+    // --- playing side ---
+    struct Tick {
+        uint16_t frequency = 0;  // what sounds during this tick; 0 for silence or an empty queue
+        bool started = false;    // this tick is the first of `item`
+        SoundItem item{};
+    };
+    // Plays one queue tick.
+    Tick tick();
+    // Called by the playing side after a tick that freed room or ended the wait test (outside the lock).
+    void setWakeHook(std::function<void()> hook);
+
+private:
+    bool busyLocked() const;
+
+    mutable std::mutex mutex_;
+    std::array<SoundItem, kCapacity> items_{};
+    std::size_t head_ = 0;
+    std::size_t count_ = 0;
+    uint16_t frontTicksLeft_ = 0;
+    bool frontStarted_ = false;
+    uint64_t quietCount_ = 0;
+    std::function<void()> wakeHook_;
+};
+
+}  // namespace askalot

@@ -1,0 +1,72 @@
+#pragma once
+// Text on the pixel screen: a cursor on the text grid of the current mode, the text colour, writing texts
+// and numbers with the new-row and pending-cursor rules, the scrolling text area and the function-key line.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace askalot {
+
+class Screen;
+class GraphicsScreen;
+
+enum class CellCursor : uint8_t { Whole, LowerHalf };
+
+class TextScreen {
+public:
+    explicit TextScreen(Screen& screen);
+
+    // The graphics side, told about clears in a graphics mode.
+    void attach(GraphicsScreen& graphics) { graphics_ = &graphics; }
+
+    // After a real mode change: the new grid, text colour 15, cursor home, key line redrawn if shown.
+    void applyMode(int columns, int rows, int cellWidth, int cellHeight);
+
+    void printText(std::string_view text);
+    void printLine(std::string_view text = {});
+    void printNumber(float value);
+    void locate(int row, int column);
+    void setColour(int foreground);
+    void clearScreen();
+    void hideKeyLine();
+    void toggleKeyLine();
+
+    // For the line editor and the break stop: one character at the cursor with the pending rule (no
+    // new-row test), a line end, and direct cell access.
+    void writeCharacter(uint8_t ch);
+    void lineEnd();
+    void drawCell(int row, int column, uint8_t ch);
+    void invertCell(int row, int column, CellCursor shape);
+
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    int cursorRow() const { return cursorRow_; }
+    int cursorColumn() const { return cursorColumn_; }  // columns() + 1 while pending
+    int textColour() const { return textColour_; }
+    bool keyLineShown() const { return keyLineShown_; }
+
+    // Moves the cursor without the range rules of locate (the editor walks its line with it).
+    void setCursor(int row, int column);
+
+private:
+    void drawKeyLine();
+    void clearRow(int row);
+    void scrollTextArea();
+
+    Screen& screen_;
+    GraphicsScreen* graphics_ = nullptr;
+    int columns_ = 80;
+    int rows_ = 25;
+    int cellWidth_ = 8;
+    int cellHeight_ = 16;
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    int textColour_ = 7;  // the start-up text mode's light grey
+    bool keyLineShown_ = false;
+};
+
+// The number form of printNumber: sign or blank, up to 7 significant digits, trailing blank.
+std::string numberForm(float value);
+
+}  // namespace askalot
