@@ -47,7 +47,7 @@ private:
     bool graphicsModeSet_ = false;
 };
 
-// Single precision to whole number, halves to the even neighbour.
+// Single precision to whole number, halves to the even neighbour; beyond the range of int it saturates.
 int roundHalfEven(float value);
 
 }  // namespace askalot
