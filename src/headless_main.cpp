@@ -1,1 +1,12 @@
-int main() { return 0; }  // placeholder until the runner lands
+// askalot-headless: the program on a virtual clock, with keys from a script (see README.md).
+
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "platform/headless/headless_command.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    return askalot::runHeadlessCommand(arguments, std::cin, std::cerr);
+}

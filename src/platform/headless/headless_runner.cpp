@@ -1,1 +1,28 @@
-// placeholder until the runner lands
+#include "platform/headless/headless_runner.h"
+
+#include "app/driver.h"
+#include "platform/headless/run_recorder.h"
+#include "platform/headless/virtual_platform.h"
+#include "services/machine.h"
+#include "services/program_end.h"
+#include "services/sound_queue.h"
+
+namespace askalot {
+
+HeadlessResult runHeadless(const HeadlessOptions& options) {
+    RunRecorder recorder(options.outDir);
+    SoundQueue queue;
+    int status = 0;
+    {
+        VirtualPlatform platform(queue, options.presses, options.clockCentiseconds, recorder);
+        Machine machine(platform, queue);
+        try {
+            runProgram(machine);
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+    }
+    return recorder.finish(status);
+}
+
+}  // namespace askalot

@@ -1,0 +1,31 @@
+#pragma once
+// The command line of askalot-headless: --keys FILE [--out DIR] [--clock HH:MM:SS.CC].
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace askalot {
+
+struct CommandLine {
+    std::string keysFile{};  // "-" for standard input
+    std::optional<std::filesystem::path> outDir{};
+    long clockCentiseconds = 0;
+};
+
+struct ParsedCommandLine {
+    std::optional<CommandLine> commandLine{};
+    std::string error{};  // what is wrong, when there is no command line
+};
+
+// The arguments after the program's name.
+ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments);
+
+// "HH:MM:SS.CC" as hundredths of a second since midnight.
+std::optional<long> parseClock(std::string_view text);
+
+inline constexpr std::string_view kUsage = "usage: askalot-headless --keys FILE [--out DIR] [--clock HH:MM:SS.CC]";
+
+}  // namespace askalot

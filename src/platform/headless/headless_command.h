@@ -1,0 +1,17 @@
+#pragma once
+// askalot-headless from its arguments to its exit status: the program's own, 3 when the key script ran
+// out at a key wait, 2 for a bad command line or script, 1 when the outputs could not be written.
+
+#include <iosfwd>
+#include <span>
+#include <string_view>
+
+namespace askalot {
+
+inline constexpr int kUsageStatus = 2;
+inline constexpr int kOutputFailureStatus = 1;
+
+int runHeadlessCommand(std::span<const std::string_view> arguments, std::istream& standardInput,
+                       std::ostream& errors);
+
+}  // namespace askalot
