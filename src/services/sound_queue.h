@@ -4,7 +4,6 @@
 // that another thread touches, so every access takes the lock.
 
 #include <array>
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -26,11 +25,12 @@ public:
     static constexpr std::size_t kCapacity = 38;  // the item now playing counts as one
 
     // --- program side ---
-    // Adds an item at the back; false (and nothing added) when the queue is full.
+    // Adds an item at the back; false (and nothing added) when the queue is full or the item has no ticks.
     bool tryPush(SoundItem item);
     bool full() const;
-    // The wait test: busy while the number of tones waiting behind the item now playing, or'ed with the
-    // ticks left of that item, is 2 or more.
+    // The wait test: busy while the items still to start before the last waiting tone has started (that
+    // tone included), or'ed with the ticks left of the item now playing, are 2 or more. So a tune is
+    // waited for until its last note is about to start, and a single tone until its last tick.
     bool busy() const;
     // How many times the playing side has found the wait test ended; a waiter that sees this change has
     // seen the test end, even if new sound made it busy again since.
@@ -46,20 +46,23 @@ public:
         bool started = false;    // this tick is the first of `item`
         SoundItem item{};
     };
-    // Plays one queue tick.
+    // Plays one queue tick: called at the start of each tick.
     Tick tick();
-    // Called by the playing side after a tick that freed room or ended the wait test (outside the lock).
+    // Called by the playing side after a tick that freed room or ended the wait test, outside the lock;
+    // set it before the playing side starts.
     void setWakeHook(std::function<void()> hook);
 
 private:
+    const SoundItem& at(std::size_t index) const { return items_[(head_ + index) % kCapacity]; }
     bool busyLocked() const;
 
     mutable std::mutex mutex_;
     std::array<SoundItem, kCapacity> items_{};
     std::size_t head_ = 0;
     std::size_t count_ = 0;
-    uint16_t frontTicksLeft_ = 0;
+    uint16_t frontTicksLeft_ = 0;  // counting the tick in progress
     bool frontStarted_ = false;
+    bool busySinceLastQuiet_ = false;  // a waiter may be waiting for the next quiet tick
     uint64_t quietCount_ = 0;
     std::function<void()> wakeHook_;
 };

@@ -14,6 +14,7 @@ namespace askalot {
 class SquareWave {
 public:
     static constexpr int kSampleRate = 48000;
+    static constexpr int kPeak = 8192;  // a quarter of full scale
 
     explicit SquareWave(SoundQueue& queue);
 
@@ -28,15 +29,23 @@ public:
 
     uint64_t samplesRendered() const { return sample_; }
     uint64_t ticksPlayed() const { return tick_; }
+    // The sample at which the next queue tick begins: rendering or skipping it plays that tick.
+    uint64_t nextTickSample() const { return tickStartSample(tick_); }
+    // The sample at which queue tick `tick` begins.
+    static uint64_t tickStartSample(uint64_t tick);
 
 private:
+    void startTick();
+    void synthesize(std::span<int16_t> out);
+
     SoundQueue& queue_;
     std::function<void(uint64_t, SoundItem)> startListener_;
     uint64_t sample_ = 0;  // samples rendered so far
     uint64_t tick_ = 0;    // queue ticks played so far
-    uint16_t frequency_ = 0;
+    bool on_ = false;      // whether the current tick sounds
+    double step_ = 0.0;    // phase advance per sample: the pitch over the sample rate
     double phase_ = 0.0;   // of the square wave, in cycles
-    float level_ = 0.0f;   // the on/off envelope, ramped over a few samples so switching does not click
+    double level_ = 0.0;   // the on/off envelope, ramped over a few samples so switching does not click
 };
 
 }  // namespace askalot

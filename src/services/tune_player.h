@@ -6,29 +6,24 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
+#include "services/sound_queue.h"
+#include "services/tune_reader.h"
+
 namespace askalot {
 
-class SoundQueue;
 class Keyboard;
-
-enum class Articulation : uint8_t { Normal, Legato, Staccato };
-
-struct TuneSettings {
-    int tempo = 120;  // quarter notes per minute
-    int length = 4;   // 4 is a quarter note
-    int octave = 4;
-    Articulation articulation = Articulation::Normal;
-    bool foreground = true;
-};
 
 class TunePlayer {
 public:
     TunePlayer(SoundQueue& queue, Keyboard& keyboard);
 
-    // The texts that an X command can reference: "X" then the name, then ";" (as in "XSCALE;").
+    // The texts that an X command can reference: "X" then the name, then ";" (as in "XSCALE;"). Names
+    // count in either letter case.
     void defineText(std::string name, std::string text);
 
     void play(std::string_view tune);
+    // A tone of 37 to 32767 Hz for a number of system-clock ticks (18.2 a second).
     void tone(int frequency, float clockTicks);
     // The short signal of the line editor and the keyboard.
     void beep();
@@ -36,17 +31,16 @@ public:
     const TuneSettings& settings() const { return settings_; }
 
 private:
-    void queue(uint16_t frequency, uint32_t queueTicks);
+    void queue(SoundItem item);
     void waitUntilQuiet();
     void waitForRoom();
+    // A deadline for waiting on the sound: the next change of the queue, with a margin.
+    Time soundDeadline();
 
     SoundQueue& queue_;
     Keyboard& keyboard_;
     TuneSettings settings_;
     std::map<std::string, std::string, std::less<>> texts_;
 };
-
-// The pitch of a note (semitone 0 = C to 11 = B) in an octave 0 to 6, in Hz.
-int noteFrequency(int semitone, int octave);
 
 }  // namespace askalot

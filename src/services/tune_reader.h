@@ -1,0 +1,45 @@
+#pragma once
+// The tune language: a tune string, read with the settings in force, becomes the sound items to queue and
+// the settings it leaves behind. Reading touches nothing else, so it can be tested on its own.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/sound_queue.h"
+
+namespace askalot {
+
+enum class Articulation : uint8_t { Normal, Legato, Staccato };
+
+struct TuneSettings {
+    int tempo = 120;  // quarter notes per minute
+    int length = 4;   // 4 is a quarter note
+    int octave = 4;
+    Articulation articulation = Articulation::Normal;
+    bool foreground = true;
+    friend bool operator==(const TuneSettings&, const TuneSettings&) = default;
+};
+
+// The text an X command names (the name in capitals); nullptr when there is none.
+using TextLookup = std::function<const std::string*(std::string_view name)>;
+
+struct TuneReading {
+    std::vector<SoundItem> items;
+    TuneSettings settings;
+    bool complete = true;  // false when a fault in the string stopped the reading
+};
+
+// Reads a tune string. A fault (unknown command, number out of range, unknown text...) is reported as a
+// programming error; the reading stops there, keeping what came before it.
+TuneReading readTune(std::string_view tune, const TuneSettings& settings, const TextLookup& lookup);
+
+// The pitch of a note (semitone 0 = C to 11 = B) in an octave 0 to 6, in Hz.
+int noteFrequency(int semitone, int octave);
+
+// A sounding or silent part of x units lasts x + x div 2 queue ticks, at most 65535.
+uint16_t queueTicksForUnits(long units);
+
+}  // namespace askalot
