@@ -6,28 +6,35 @@
 #include <string>
 #include <string_view>
 
+#include "services/line_editor.h"
+
 namespace askalot {
 
 class TextScreen;
 class Keyboard;
-class Platform;
 
 class LineReader {
 public:
-    static constexpr std::size_t kMaxLength = 255;
+    static constexpr std::size_t kMaxLength = kMaxLineLength;
 
     LineReader(TextScreen& text, Keyboard& keyboard);
+    // The editor holds on to this reader's beep.
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
 
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
+    // Asks until the typed line keeps the field rules and returns its field; the cursor is then at
+    // column 1 of the row below the typed line.
     std::string inputLine(std::string_view prompt, bool questionMark);
 
 private:
-    std::string editLine();
+    void writePrompt(std::string_view prompt, bool questionMark);
 
     TextScreen& text_;
     Keyboard& keyboard_;
     std::function<void()> beep_;
+    LineEditor editor_;
 };
 
 // The field rules: the one field of a typed line, or nothing when the line breaks them.

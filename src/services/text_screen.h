@@ -33,11 +33,13 @@ public:
     void toggleKeyLine();
 
     // For the line editor and the break stop: one character at the cursor with the pending rule (no
-    // new-row test), a line end, and direct cell access.
+    // new-row test), a line end, and direct cell access. Cells outside the grid are left alone.
     void writeCharacter(uint8_t ch);
     void lineEnd();
     void drawCell(int row, int column, uint8_t ch);
     void invertCell(int row, int column, CellCursor shape);
+    // Rows 2 to rows - 1 move up one character row; row rows - 1 becomes colour 0.
+    void scrollTextArea();
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -52,7 +54,6 @@ public:
 private:
     void drawKeyLine();
     void clearRow(int row);
-    void scrollTextArea();
 
     Screen& screen_;
     GraphicsScreen* graphics_ = nullptr;

@@ -1,0 +1,31 @@
+#include "services/line_reader.h"
+
+#include "services/keyboard.h"
+#include "services/text_screen.h"
+
+namespace askalot {
+
+LineReader::LineReader(TextScreen& text, Keyboard& keyboard)
+    : text_(text), keyboard_(keyboard), editor_(text, keyboard, beep_) {}
+
+std::string LineReader::inputLine(std::string_view prompt, bool questionMark) {
+    for (;;) {
+        writePrompt(prompt, questionMark);
+        keyboard_.checkpoint(CheckpointEvent::Line);
+        if (auto field = splitField(editor_.edit())) return *field;
+        text_.lineEnd();
+        text_.printText("Redo from start");
+        text_.lineEnd();
+    }
+}
+
+void LineReader::writePrompt(std::string_view prompt, bool questionMark) {
+    // A long prompt wraps where it is instead of starting on a new row.
+    for (const char ch : prompt) text_.writeCharacter(static_cast<uint8_t>(ch));
+    if (questionMark) {
+        text_.writeCharacter('?');
+        text_.writeCharacter(' ');
+    }
+}
+
+}  // namespace askalot
