@@ -1,10 +1,122 @@
 #include "authoring/question_entry.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 #include "app/busy_pause.h"
 #include "services/machine.h"
 
 namespace askalot {
 
-EntryOutcome enterQuestions(Machine& machine, QuizDefinition& quiz) { return EntryOutcome::finished; }
+namespace {
+
+struct QuestionEntryRow {
+    std::string_view prompt;
+    std::string_view confirmationPrefix;
+    // The count after which authoring ends with this question; question 10 always ends it.
+    std::optional<std::string_view> stopCount;
+};
+
+// The prefixes differ around the colon from question to question; they are shown exactly so.
+constexpr std::array<QuestionEntryRow, kQuestionSlots> kQuestionEntryRows{{
+    {"What would you like the first question to be?", "GREAT! The Question is: ", "1"},
+    {"What would you like the second question to be?", "GREAT! The Question is: ", "2"},
+    {"What would you like the third question to be?", "GREAT! The Question is: ", "3"},
+    {"What would you like the fourth question to be?", "GREAT! The Question is :", "4"},
+    {"What would you like the fifth question to be?", "GREAT! The Question is :", "5"},
+    {"What would you like the sixth question to be?", "GREAT! The Question is :", "6"},
+    {"What would you like the seventh question to be?", "GREAT! The Question is :", "7"},
+    {"What would you like the eighth question to be?", "GREAT! The Question is :", "8"},
+    {"What would you like the ninth question to be?", "GREAT! The Question is:", "9"},
+    {"What would you like the tenth question to be?", "GREAT! The Question is :", std::nullopt},
+}};
+
+constexpr std::array<std::string_view, 3> kChoicePrompts{
+    "Okay, and what would you like the first choice of 3 to to be?",
+    "And second?",
+    "And finally, third.",
+};
+
+constexpr std::array<std::string_view, 3> kChoiceNumbers{"1", "2", "3"};
+
+enum class NextStep { nextQuestion, previousQuestion, sameQuestion, finished, restart };
+
+bool isChoiceNumber(const std::string& answer) {
+    for (const std::string_view number : kChoiceNumbers) {
+        if (answer == number) return true;
+    }
+    return false;
+}
+
+std::string readLine(Machine& machine) { return machine.lineReader.inputLine("", true); }
+
+NextStep enterQuestion(Machine& machine, QuizDefinition& quiz, int k) {
+    auto& text = machine.text;
+    const QuestionEntryRow& row = kQuestionEntryRows[static_cast<std::size_t>(k - 1)];
+    QuizQuestion& question = quiz.question(k);
+
+    checkBreak(machine);
+    text.printLine(row.prompt);
+
+    // Stored before the word tests, so the slot may hold RESTART or BACK until it is entered again.
+    checkBreak(machine);
+    question.questionText = readLine(machine);
+
+    checkBreak(machine);
+    if (question.questionText == "RESTART") return NextStep::restart;
+
+    checkBreak(machine);
+    if (question.questionText == "BACK") {
+        if (k > 1) return NextStep::previousQuestion;
+        text.printLine("You're on the first question!");
+        return NextStep::sameQuestion;
+    }
+
+    for (std::size_t choice = 0; choice < kChoicePrompts.size(); ++choice) {
+        checkBreak(machine);
+        text.printLine(kChoicePrompts[choice]);
+        question.choices[choice] = readLine(machine);
+    }
+
+    // Only the correct-answer question is asked again, as often as needed.
+    for (;;) {
+        checkBreak(machine);
+        text.printLine("Okay. And which answer is correct? (1, 2 or 3?)");
+        question.correctAnswer = readLine(machine);
+
+        checkBreak(machine);
+        if (isChoiceNumber(question.correctAnswer)) break;
+        text.printLine("You must input a number no higher than 3 or lower than 1");
+    }
+
+    checkBreak(machine);
+    text.printText(row.confirmationPrefix);
+    text.printText(question.questionText);
+    text.printLine(",");
+    text.printText("and the correct answer is ");
+    text.printText(question.correctAnswer);
+    text.printLine(".");
+
+    checkBreak(machine);
+    if (!row.stopCount || quiz.questionCount == *row.stopCount) return NextStep::finished;
+    text.printLine("Now on to the next question.");
+    return NextStep::nextQuestion;
+}
+
+}  // namespace
+
+EntryOutcome enterQuestions(Machine& machine, QuizDefinition& quiz) {
+    int k = 1;
+    for (;;) {
+        switch (enterQuestion(machine, quiz, k)) {
+            case NextStep::nextQuestion: ++k; break;
+            case NextStep::previousQuestion: --k; break;
+            case NextStep::sameQuestion: break;
+            case NextStep::finished: return EntryOutcome::finished;
+            case NextStep::restart: return EntryOutcome::restartRequested;
+        }
+    }
+}
 
 }  // namespace askalot

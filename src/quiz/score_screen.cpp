@@ -1,10 +1,67 @@
 #include "quiz/score_screen.h"
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "app/busy_pause.h"
 #include "services/machine.h"
 
 namespace askalot {
 
-void showScore(Machine& machine, const QuizDefinition& quiz, const QuizAttempt& attempt) {}
+namespace {
+
+struct PossibleScoreLine {
+    std::string_view countText;
+    int blanks;  // before the number; they differ from line to line and are printed exactly so
+    std::string_view possibleScore;
+};
+
+constexpr std::array<PossibleScoreLine, 10> kPossibleScoreLines{{
+    {"1", 37, "10."},
+    {"2", 36, "20."},
+    {"3", 36, "30."},
+    {"4", 34, "40."},
+    {"5", 35, "50."},
+    {"6", 39, "60."},
+    {"7", 39, "70."},
+    {"8", 37, "80."},
+    {"9", 36, "90."},
+    {"10", 16, "100."},
+}};
+
+}  // namespace
+
+void showScore(Machine& machine, const QuizDefinition& quiz, const QuizAttempt& attempt) {
+    auto& text = machine.text;
+
+    // Drawn over the last verdict without a clear: the score line is longer than either verdict.
+    checkBreak(machine);
+    text.locate(15, 20);
+    text.printText("Your score is:");
+    text.printNumber(attempt.score);
+    text.printLine("out of a possible:");
+
+    // The count text picks the line; a count that matches none leaves row 16 empty.
+    for (const PossibleScoreLine& line : kPossibleScoreLines) {
+        checkBreak(machine);
+        if (quiz.questionCount == line.countText) {
+            text.printLine(std::string(static_cast<std::size_t>(line.blanks), ' ') + std::string(line.possibleScore));
+            break;
+        }
+    }
+
+    checkBreak(machine);
+    text.locate(20, 20);
+    text.printLine("Press any key to continue.");
+
+    checkBreak(machine);
+    machine.readKey();
+
+    checkBreak(machine);
+    text.clearScreen();
+
+    checkBreak(machine);
+}
 
 }  // namespace askalot
