@@ -1,10 +1,72 @@
 #include "opening/welcome_screens.h"
 
+#include <array>
+#include <string_view>
+
 #include "app/busy_pause.h"
 #include "services/machine.h"
 
 namespace askalot {
 
-void runWelcomeScreens(Machine& machine) {}
+namespace {
+
+// A red rectangle from (70, 90) to (570, 390), drawn from the screen centre; its paint finds black there
+// and only sets the colour.
+constexpr std::string_view kFrame = "p4, bl250bd150U300R500D300L500";
+
+struct NoteLine {
+    int row;
+    int column;
+    std::string_view text;
+};
+
+constexpr std::array<NoteLine, 3> kInputNotes{{
+    {14, 20, "Note: If commas are included, either in the"},
+    {16, 20, "title of your quiz or one of the questions,"},
+    {18, 17, "you must put the entire phrase in quotation marks."},
+}};
+
+}  // namespace
+
+void runWelcomeScreens(Machine& machine) {
+    checkBreak(machine);
+    machine.graphics.setMode(12);
+
+    checkBreak(machine);
+    machine.graphics.draw(kFrame);
+
+    checkBreak(machine);
+    machine.text.locate(12, 20);
+    machine.text.printLine("Welcome to the Brindlecote Askalot!");
+
+    checkBreak(machine);
+    machine.sleepSeconds(1);
+
+    // No octave or length of its own: it plays with those the jingle left, octave 1 and length 15.
+    checkBreak(machine);
+    machine.tunes.play("cdefedcfedcdc");
+
+    checkBreak(machine);
+    machine.sleepSeconds(5);
+
+    // The clear also brings the graphics cursor back to the centre, where the frame must start again.
+    checkBreak(machine);
+    machine.text.clearScreen();
+
+    checkBreak(machine);
+    machine.graphics.draw(kFrame);
+
+    checkBreak(machine);
+    for (const NoteLine& line : kInputNotes) {
+        machine.text.locate(line.row, line.column);
+        machine.text.printLine(line.text);
+    }
+
+    checkBreak(machine);
+    machine.sleepSeconds(6);
+
+    checkBreak(machine);
+    machine.text.clearScreen();
+}
 
 }  // namespace askalot
