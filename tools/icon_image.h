@@ -1,0 +1,35 @@
+#pragma once
+// The program's icon drawn from a snapshot: an area of the screen as a 4:3 monitor shows it, centred in a
+// transparent square and resampled to the icon's size.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/headless/headless_result.h"
+
+namespace askalot {
+
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // red, green, blue, alpha; row by row
+};
+
+// A rectangle of screen pixels, its corners included.
+struct PixelArea {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+// A 320 x 200 screen fills a 4:3 monitor, so its pixels are shown 1.2 times as tall as wide.
+inline constexpr double kLowResolutionPixelAspect = 1.2;
+
+// `area` of `snapshot`, each pixel `pixelAspect` times taller than wide, scaled to fit a size x size square
+// and centred in it; the rest of the square is transparent. A one-pixel line keeps its full colour where it
+// crosses an icon pixel, so thin strokes still show when the picture is made smaller. Throws
+// std::invalid_argument when the area does not lie on the snapshot.
+RgbaImage squareIcon(const Snapshot& snapshot, PixelArea area, double pixelAspect, int size);
+
+}  // namespace askalot

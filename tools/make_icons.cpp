@@ -1,0 +1,89 @@
+// make_icons ICON_DIR WINDOW_ICON_SOURCE: runs the program's opening on the virtual platform up to the
+// finished logo screen and makes the program's icons from its frame: askalot-N.png in ICON_DIR for each
+// size the desktop's icon theme looks for, and the window icon's pixels as a C++ source.
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/headless/headless_runner.h"
+#include "platform/sdl/window_icon.h"
+#include "tools/icon_image.h"
+#include "tools/rgba_png.h"
+
+namespace askalot {
+namespace {
+
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The logo's outer frame, corners included.
+constexpr PixelArea kLogoFrame{55, 12, 255, 162};
+// The colour bursts end on a sleep in mode 13; the logo screen's own sleep, after the sparkle, is the second.
+constexpr int kLogoSleep = 2;
+
+// With no keys the program runs its whole opening and stops at the count question.
+const Snapshot& finishedLogoScreen(const HeadlessResult& run) {
+    int sleeps = 0;
+    for (std::size_t i = 0; i < run.manifest.size(); ++i) {
+        const ManifestEntry& entry = run.manifest[i];
+        if (entry.event == RunEvent::Sleep && entry.mode == 13 && ++sleeps == kLogoSleep) return run.snapshots[i];
+    }
+    throw std::runtime_error("the run never reached the finished logo screen");
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out.flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string pngFile(const RgbaImage& icon) {
+    const std::vector<uint8_t> png = encodeRgbaPng(icon);
+    return std::string(png.begin(), png.end());
+}
+
+std::string windowIconSource(const RgbaImage& icon) {
+    std::string source =
+        "// The window's icon, made by make_icons from the logo screen.\n"
+        "#include \"platform/sdl/window_icon.h\"\n\n"
+        "namespace askalot {\n\n"
+        "const uint8_t kWindowIconPixels[kWindowIconSize * kWindowIconSize * 4] = {";
+    const std::size_t bytesPerLine = static_cast<std::size_t>(icon.width) * 4;
+    for (std::size_t i = 0; i < icon.pixels.size(); ++i) {
+        source += i % bytesPerLine == 0 ? "\n    " : " ";
+        source += std::to_string(icon.pixels[i]) + ",";
+    }
+    source += "\n};\n\n}  // namespace askalot\n";
+    return source;
+}
+
+void makeIcons(const std::filesystem::path& iconDir, const std::filesystem::path& windowIconPath) {
+    const HeadlessResult run = runHeadless({});
+    const Snapshot& logo = finishedLogoScreen(run);
+    std::filesystem::create_directories(iconDir);
+    for (const int size : kIconSizes) {
+        const RgbaImage icon = squareIcon(logo, kLogoFrame, kLowResolutionPixelAspect, size);
+        writeFile(iconDir / ("askalot-" + std::to_string(size) + ".png"), pngFile(icon));
+    }
+    writeFile(windowIconPath,
+              windowIconSource(squareIcon(logo, kLogoFrame, kLowResolutionPixelAspect, kWindowIconSize)));
+}
+
+}  // namespace
+}  // namespace askalot
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_icons ICON_DIR WINDOW_ICON_SOURCE\n");
+        return 2;
+    }
+    try {
+        askalot::makeIcons(argv[1], argv[2]);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "make_icons: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
