@@ -10,7 +10,6 @@ namespace {
 
 constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr uint8_t kBitDepth = 8;
-constexpr uint8_t kIndexedColour = 3;
 constexpr uint8_t kNoFilter = 0;
 
 void putBigEndian(std::vector<uint8_t>& out, uint32_t value) {
@@ -31,7 +30,7 @@ std::vector<uint8_t> compressed(const std::vector<uint8_t>& raw) {
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> out(size);
     if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), Z_DEFAULT_COMPRESSION) != Z_OK) {
-        throw std::runtime_error("zlib could not compress a snapshot");
+        throw std::runtime_error("zlib could not compress an image");
     }
     out.resize(size);
     return out;
@@ -41,32 +40,38 @@ std::vector<uint8_t> compressed(const std::vector<uint8_t>& raw) {
 
 uint8_t widenLevel(uint8_t level) { return static_cast<uint8_t>(((level & 0x3F) * 255 + 31) / 63); }
 
-std::vector<uint8_t> encodeIndexedPng(int width, int height, std::span<const uint8_t> pixels, const Palette& palette) {
+std::vector<uint8_t> encodePng(int width, int height, PngColour colour, std::span<const uint8_t> pixels,
+                               std::span<const uint8_t> plte) {
     std::vector<uint8_t> png(std::begin(kSignature), std::end(kSignature));
 
     std::vector<uint8_t> header;
     putBigEndian(header, static_cast<uint32_t>(width));
     putBigEndian(header, static_cast<uint32_t>(height));
-    header.insert(header.end(), {kBitDepth, kIndexedColour, 0, 0, 0});  // deflate, adaptive filters, no interlace
+    // Deflate, adaptive filters, no interlace.
+    header.insert(header.end(), {kBitDepth, static_cast<uint8_t>(colour), 0, 0, 0});
     putChunk(png, "IHDR", header);
-
-    std::vector<uint8_t> levels;
-    for (const Rgb6& entry : palette) {
-        levels.insert(levels.end(), {widenLevel(entry.red), widenLevel(entry.green), widenLevel(entry.blue)});
-    }
-    putChunk(png, "PLTE", levels);
+    if (colour == PngColour::Indexed) putChunk(png, "PLTE", plte);
 
     // Every row starts with its filter type.
+    const auto rowBytes = static_cast<std::size_t>(width) * (colour == PngColour::Rgba ? 4 : 1);
     std::vector<uint8_t> rows;
-    rows.reserve(static_cast<std::size_t>(width + 1) * height);
+    rows.reserve((rowBytes + 1) * height);
     for (int y = 0; y < height; ++y) {
         rows.push_back(kNoFilter);
-        const auto row = pixels.subspan(static_cast<std::size_t>(y) * width, static_cast<std::size_t>(width));
+        const auto row = pixels.subspan(y * rowBytes, rowBytes);
         rows.insert(rows.end(), row.begin(), row.end());
     }
     putChunk(png, "IDAT", compressed(rows));
     putChunk(png, "IEND", {});
     return png;
+}
+
+std::vector<uint8_t> encodeIndexedPng(int width, int height, std::span<const uint8_t> pixels, const Palette& palette) {
+    std::vector<uint8_t> levels;
+    for (const Rgb6& entry : palette) {
+        levels.insert(levels.end(), {widenLevel(entry.red), widenLevel(entry.green), widenLevel(entry.blue)});
+    }
+    return encodePng(width, height, PngColour::Indexed, pixels, levels);
 }
 
 }  // namespace askalot
