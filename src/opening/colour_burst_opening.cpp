@@ -12,14 +12,8 @@ namespace askalot {
 
 namespace {
 
-struct BannerLine {
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // Three rows of whole cells: a black box 21 cells wide with the greeting on its middle row.
-constexpr std::array<BannerLine, 3> kBanner{{
+constexpr std::array<PlacedLine, 3> kBanner{{
     {12, 10, "                     "},
     {13, 10, " Welcome, to the.... "},
     {14, 10, "                     "},
@@ -89,10 +83,7 @@ void runColourBurstOpening(Machine& machine) {
     machine.text.setColour(11);
 
     checkBreak(machine);
-    for (const BannerLine& line : kBanner) {
-        machine.text.locate(line.row, line.column);
-        machine.text.printLine(line.text);
-    }
+    machine.text.printLinesAt(kBanner);
 
     checkBreak(machine);
     machine.sleepSeconds(2);

@@ -14,13 +14,7 @@ namespace {
 // and only sets the colour.
 constexpr std::string_view kFrame = "p4, bl250bd150U300R500D300L500";
 
-struct NoteLine {
-    int row;
-    int column;
-    std::string_view text;
-};
-
-constexpr std::array<NoteLine, 3> kInputNotes{{
+constexpr std::array<PlacedLine, 3> kInputNotes{{
     {14, 20, "Note: If commas are included, either in the"},
     {16, 20, "title of your quiz or one of the questions,"},
     {18, 17, "you must put the entire phrase in quotation marks."},
@@ -57,10 +51,7 @@ void runWelcomeScreens(Machine& machine) {
     machine.graphics.draw(kFrame);
 
     checkBreak(machine);
-    for (const NoteLine& line : kInputNotes) {
-        machine.text.locate(line.row, line.column);
-        machine.text.printLine(line.text);
-    }
+    machine.text.printLinesAt(kInputNotes);
 
     checkBreak(machine);
     machine.sleepSeconds(6);

@@ -10,12 +10,6 @@ namespace askalot {
 
 namespace {
 
-struct PlacedLine {
-    int row;
-    int column;
-    std::string_view text;
-};
-
 // The third line keeps its two blanks after "correct." and its trailing blank.
 constexpr std::array<PlacedLine, 4> kInstructions{{
     {16, 20, "The quiz is multiple choice."},

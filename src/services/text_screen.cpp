@@ -45,6 +45,13 @@ void TextScreen::printLine(std::string_view text) {
 
 void TextScreen::printNumber(float value) { printText(numberForm(value)); }
 
+void TextScreen::printLinesAt(std::span<const PlacedLine> lines) {
+    for (const PlacedLine& line : lines) {
+        locate(line.row, line.column);
+        printLine(line.text);
+    }
+}
+
 void TextScreen::locate(int row, int column) {
     const int lastRow = keyLineShown_ ? rows_ - 1 : rows_;
     if (row < 1 || row > lastRow || column < 1 || column > columns_) {

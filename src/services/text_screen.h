@@ -3,6 +3,7 @@
 // and numbers with the new-row and pending-cursor rules, the scrolling text area and the function-key line.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,13 @@ class Screen;
 class GraphicsScreen;
 
 enum class CellCursor : uint8_t { Whole, LowerHalf };
+
+// A line of text at its place on the text grid.
+struct PlacedLine {
+    int row;
+    int column;
+    std::string_view text;
+};
 
 class TextScreen {
 public:
@@ -26,6 +34,8 @@ public:
     void printText(std::string_view text);
     void printLine(std::string_view text = {});
     void printNumber(float value);
+    // Each line with printLine after moving to its place.
+    void printLinesAt(std::span<const PlacedLine> lines);
     void locate(int row, int column);
     void setColour(int foreground);
     void clearScreen();
