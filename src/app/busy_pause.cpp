@@ -1,5 +1,7 @@
 #include "app/busy_pause.h"
 
+#include <algorithm>
+
 #include "app/pacing.h"
 #include "services/machine.h"
 
@@ -22,7 +24,11 @@ void busyPause(Machine& machine, long steps, BreakChecks withBreakChecks) {
 }
 
 Pacer::Pacer(Machine& machine, Time interval)
-    : machine_(machine), interval_(interval), deadline_(machine.keyboard.now()) {}
+    : machine_(machine),
+      interval_(interval),
+      deadline_(machine.keyboard.now() - std::min(machine.pacingOverrun, Time(kPacingCatchUpLimit))) {
+    machine.pacingOverrun = Time::zero();
+}
 
 void Pacer::step() {
     using namespace std::chrono_literals;
@@ -33,6 +39,7 @@ void Pacer::step() {
 
 void Pacer::finish() {
     while (machine_.keyboard.now() < deadline_) machine_.keyboard.waitUntil(deadline_);
+    machine_.pacingOverrun = machine_.keyboard.now() - deadline_;
 }
 
 }  // namespace askalot

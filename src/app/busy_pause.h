@@ -18,12 +18,14 @@ void checkBreak(Machine& machine);
 void busyPause(Machine& machine, long steps, BreakChecks withBreakChecks = BreakChecks::No);
 
 // Paces a counted loop: each step() waits for the next deadline, `interval` after the last one, sleeping
-// only when a millisecond or more ahead, so short steps cost no processor time of their own.
+// only when a millisecond or more ahead, so short steps cost no processor time of their own. A loop starts
+// behind by as much as the loop before it overran its last deadline (up to kPacingCatchUpLimit), so the
+// opening's loops and the title flashes, run back to back, last as long as their steps add up to.
 class Pacer {
 public:
     Pacer(Machine& machine, Time interval);
     void step();
-    // Waits out the last deadline exactly.
+    // Waits out the last deadline, and leaves what it overran for the next loop to make up.
     void finish();
 
 private:

@@ -13,5 +13,9 @@ inline constexpr std::chrono::nanoseconds kBusyPauseStep = 50us;
 // The opening: 25 passes of 256 palette writes, and 25 bursts of 48 repetitions of two circles (about 3 s).
 inline constexpr std::chrono::nanoseconds kPaletteLoopRepetition = kBusyPauseStep;
 inline constexpr std::chrono::nanoseconds kRingLoopRepetition = 2ms;
+// A counted loop that ends late (a frame drawn or a coarse wait in its last step) leaves the delay to the
+// next loop, which makes it up, so back-to-back loops keep to the sum of their steps. More than this (the
+// program was stopped, say) is let go.
+inline constexpr std::chrono::nanoseconds kPacingCatchUpLimit = 50ms;
 
 }  // namespace askalot

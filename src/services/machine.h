@@ -29,6 +29,8 @@ public:
     Keyboard keyboard;
     LineReader lineReader;
     TunePlayer tunes;
+    // How far the last counted loop ran past its last deadline; the next one makes it up (app/busy_pause.h).
+    Time pacingOverrun{};
 
     // A one-character text: the character of the next key that gives one.
     std::string readKey();

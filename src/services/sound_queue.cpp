@@ -47,6 +47,11 @@ uint32_t SoundQueue::ticksUntilChange() const {
     return frontStarted_ ? frontTicksLeft_ - 1u : frontTicksLeft_;
 }
 
+bool SoundQueue::playsNextTick() const {
+    std::lock_guard lock(mutex_);
+    return count_ > 1 || (count_ == 1 && !(frontStarted_ && frontTicksLeft_ == 1));
+}
+
 void SoundQueue::clear() {
     std::lock_guard lock(mutex_);
     head_ = 0;

@@ -37,6 +37,9 @@ public:
     uint64_t quietCount() const;
     // Queue ticks until the front item has one tick left or ends: a deadline for waits.
     uint32_t ticksUntilChange() const;
+    // Whether the next tick finds an item to play: false when the queue is empty or holds only an item in
+    // its last tick.
+    bool playsNextTick() const;
     // Drops everything: the speaker falls silent.
     void clear();
 

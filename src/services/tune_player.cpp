@@ -56,7 +56,9 @@ void TunePlayer::tone(int frequency, float clockTicks) {
 }
 
 void TunePlayer::beep() {
-    // A signal, not music: it never waits, and is left out when the queue is full.
+    // A signal, not music: it never waits, and is left out while anything sounds, so that a flood of
+    // refused keys neither holds up a tune nor piles up beeps.
+    if (queue_.busy()) return;
     queue_.tryPush({kBeepHz, kBeepTicks});
 }
 

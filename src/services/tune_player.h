@@ -25,7 +25,7 @@ public:
     void play(std::string_view tune);
     // A tone of 37 to 32767 Hz for a number of system-clock ticks (18.2 a second).
     void tone(int frequency, float clockTicks);
-    // The short signal of the line editor and the keyboard.
+    // The short signal of the line editor and the keyboard; left out while anything sounds.
     void beep();
 
     const TuneSettings& settings() const { return settings_; }

@@ -106,5 +106,20 @@ TEST(SoundQueue, TicksUntilChangeAndClear) {
     EXPECT_EQ(tick.item, (SoundItem{880, 2}));
 }
 
+TEST(SoundQueue, PlaysNextTickUntilTheLastTickOfTheLastItem) {
+    SoundQueue queue;
+    EXPECT_FALSE(queue.playsNextTick()) << "empty";
+    queue.tryPush({440, 2});
+    EXPECT_TRUE(queue.playsNextTick()) << "an item not yet started";
+    queue.tick();
+    EXPECT_TRUE(queue.playsNextTick()) << "its second tick is to come";
+    queue.tick();
+    EXPECT_FALSE(queue.playsNextTick()) << "in its last tick";
+    queue.tryPush({0, 1});
+    EXPECT_TRUE(queue.playsNextTick()) << "a silence follows";
+    queue.tick();
+    EXPECT_FALSE(queue.playsNextTick());
+}
+
 }  // namespace
 }  // namespace askalot

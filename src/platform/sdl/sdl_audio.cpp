@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <span>
 
+#include "platform/sdl/bench_trace_point.h"
 #include "platform/sdl/standard_error_muted.h"
 
 namespace askalot {
@@ -14,6 +15,9 @@ namespace {
 
 // 512 samples are about 11 ms: short enough that a tone starts with its key press.
 constexpr Uint16 kBufferSamples = 512;
+// The queue is played two buffers ahead of the samples: the program, woken as a tone is about to end,
+// has at least that long to queue the next one.
+constexpr uint64_t kLookaheadSamples = 2 * kBufferSamples;
 // As often as a device of 512-sample buffers would ask for sound.
 constexpr auto kSilentClockInterval = std::chrono::milliseconds(10);
 
@@ -35,8 +39,10 @@ SDL_AudioDeviceID openDevice(void* owner, SDL_AudioCallback fill) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SoundQueue& queue, std::function<void()> wake) : queue_(queue), wave_(queue) {
+SdlAudio::SdlAudio(SoundQueue& queue, std::function<void()> wake)
+    : queue_(queue), lookahead_(queue), wave_(lookahead_.played()) {
     queue_.setWakeHook(std::move(wake));
+    ASKALOT_BENCH_TRACE_POINT(listenForItems(wave_));
     device_ = openDevice(this, &SdlAudio::fill);
     if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 0);
@@ -59,7 +65,11 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::fill(void* self, Uint8* stream, int length) {
     auto& audio = *static_cast<SdlAudio*>(self);
-    audio.wave_.render(std::span(reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / 2));
+    const auto samples = static_cast<std::size_t>(length) / 2;
+    ASKALOT_BENCH_TRACE_POINT(audioRequested(audio.wave_.samplesRendered(), samples));
+    const uint64_t end = audio.wave_.samplesRendered() + samples;
+    audio.lookahead_.advance(end, end + kLookaheadSamples);
+    audio.wave_.render(std::span(reinterpret_cast<int16_t*>(stream), samples));
 }
 
 void SdlAudio::runSilently(std::stop_token stop) {
@@ -74,7 +84,9 @@ void SdlAudio::runSilently(std::stop_token stop) {
         const auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - seconds);
         const uint64_t due = static_cast<uint64_t>(seconds.count()) * SquareWave::kSampleRate +
                              static_cast<uint64_t>(rest.count()) * SquareWave::kSampleRate / 1'000'000'000ULL;
-        if (due > wave_.samplesRendered()) wave_.skip(due - wave_.samplesRendered());
+        if (due <= wave_.samplesRendered()) continue;
+        lookahead_.advance(due, due);  // nothing is heard, so nothing need be played ahead
+        wave_.skip(due - wave_.samplesRendered());
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The speaker: an SDL audio device that plays the sound queue through the synthesiser, or, when no
-// device opens, a clock thread that empties the queue in real time without sound, so the program's
-// tunes still take their time.
+// The speaker: an SDL audio device that plays the sound queue through the synthesiser, a little ahead of
+// the samples so that tones queued back to back follow each other without a gap, or, when no device
+// opens, a clock thread that empties the queue in real time without sound, so the program's tunes still
+// take their time.
 
 #include <SDL_audio.h>
 
@@ -10,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sdl/sound_lookahead.h"
 #include "services/sound_queue.h"
 #include "services/square_wave.h"
 
@@ -28,7 +30,9 @@ private:
     void runSilently(std::stop_token stop);
 
     SoundQueue& queue_;
-    SquareWave wave_;  // touched only by the playing thread once the sound has started
+    // Both touched only by the playing thread once the sound has started.
+    SoundLookahead lookahead_;
+    SquareWave wave_;
     SDL_AudioDeviceID device_ = 0;
     std::mutex silentMutex_;
     std::condition_variable_any silentWake_;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sdl/bench_trace_point.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/standard_error_muted.h"
@@ -83,6 +84,7 @@ std::optional<Time> SdlPlatform::presentIfDue() {
     const Time nextFrame = lastPresent_ + window_.frameInterval();
     if (current < nextFrame) return nextFrame;
     window_.show(*screen_);
+    ASKALOT_BENCH_TRACE_POINT(frameShown(now() - current));
     lastPresent_ = current;
     return std::nullopt;
 }
@@ -105,16 +107,22 @@ std::optional<Input> SdlPlatform::waitForInput(Time deadline) {
             inputs_.pop_front();
             return input;
         }
-        const std::optional<Time> nextFrame = presentIfDue();
-        const Time current = now();
+        Time current = now();
         if (deadline <= current) {
+            // A frame costs milliseconds; counted loops, which poll at every step, draw it in their next
+            // wait instead, where the pacing absorbs it. Only a program busy for a whole frame without
+            // waiting has it drawn here.
+            if (current - lastBlocked_ >= window_.frameInterval()) presentIfDue();
             // Only what has arrived; a wake changes nothing here, the caller looks at the sound anyway.
             while (inputs_.empty() && SDL_PollEvent(&event) == 1) handle(event);
             if (inputs_.empty()) return std::nullopt;
             continue;
         }
+        const std::optional<Time> nextFrame = presentIfDue();
+        current = now();
         const Time until = nextFrame ? std::min(*nextFrame, deadline) : deadline;
         if (until <= current) continue;
+        lastBlocked_ = current;
         const int arrived = until == kForever ? SDL_WaitEvent(&event)
                                               : SDL_WaitEventTimeout(&event, millisecondsUntil(until - current));
         if (arrived == 1 && handle(event)) return std::nullopt;
