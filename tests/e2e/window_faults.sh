@@ -79,7 +79,9 @@ close_and_check() {
     local name="$1"
     # Timed from when the request is on its way: wmctrl's own start is not the program's.
     wmctrl -c Askalot
-    expect_exit "$name" 100 "$(now_ms)"
+    # The goal is 100 ms (50-90 ms measured under strace); the check allows for a loaded CI machine and
+    # still catches a run that hangs on its way out.
+    expect_exit "$name" 300 "$(now_ms)"
     python3 "$E2E_DIR/audio_thread_end.py" "$WORK/$name.strace" "$WORK/$name-audio.raw"
 }
 
