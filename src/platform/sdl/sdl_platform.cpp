@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -13,6 +12,7 @@
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/standard_error_muted.h"
+#include "platform/sdl/wait_length.h"
 #include "services/program_end.h"
 
 namespace askalot {
@@ -91,11 +91,9 @@ std::optional<Time> SdlPlatform::presentIfDue() {
 
 namespace {
 
-// SDL waits in whole milliseconds; rounding up never ends a wait before its deadline.
-int millisecondsUntil(Time span) {
-    const auto ms = (span + std::chrono::milliseconds(1) - Time(1)) / std::chrono::milliseconds(1);
-    return static_cast<int>(std::min<decltype(ms)>(ms, INT_MAX));
-}
+// Counted loops poll at every 50 us step; asking the display server for events once every half a
+// millisecond sees keys and Ctrl+Break as soon as anybody could tell, at a tenth of the cost.
+constexpr Time kPollInterval = std::chrono::microseconds(500);
 
 }  // namespace
 
@@ -113,6 +111,8 @@ std::optional<Input> SdlPlatform::waitForInput(Time deadline) {
             // wait instead, where the pacing absorbs it. Only a program busy for a whole frame without
             // waiting has it drawn here.
             if (current - lastBlocked_ >= window_.frameInterval()) presentIfDue();
+            if (current - lastPolled_ < kPollInterval) return std::nullopt;
+            lastPolled_ = current;
             // Only what has arrived; a wake changes nothing here, the caller looks at the sound anyway.
             while (inputs_.empty() && SDL_PollEvent(&event) == 1) handle(event);
             if (inputs_.empty()) return std::nullopt;
@@ -124,7 +124,7 @@ std::optional<Input> SdlPlatform::waitForInput(Time deadline) {
         if (until <= current) continue;
         lastBlocked_ = current;
         const int arrived = until == kForever ? SDL_WaitEvent(&event)
-                                              : SDL_WaitEventTimeout(&event, millisecondsUntil(until - current));
+                                              : SDL_WaitEventTimeout(&event, millisecondsToWait(until - current));
         if (arrived == 1 && handle(event)) return std::nullopt;
     }
 }

@@ -59,6 +59,7 @@ private:
     const Screen* screen_ = nullptr;
     Time lastPresent_ = -std::chrono::hours(1);
     Time lastBlocked_{};  // when a wait last blocked
+    Time lastPolled_{};   // when a wait that does not block last asked for events
     uint16_t modifiers_ = 0;  // as of the last key event, for judging the text events that follow it
     std::deque<Input> inputs_;
     SdlAudio audio_;  // last: the sound stops before anything it wakes goes away

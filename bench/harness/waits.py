@@ -1,0 +1,17 @@
+"""Processor use while the window program waits: askalot-bench-waits, 10 s at each kind of wait."""
+
+import os
+import subprocess
+
+
+def measure_waits(display, program, directory):
+    """{what: (wall, process, thread)} in seconds for line-input, key-read, sleep, tune and busy-pause."""
+    environment = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="disk",
+                       SDL_DISKAUDIOFILE=os.path.join(directory, "waits-audio.raw"))
+    output = subprocess.run([program], env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                            text=True, check=True, timeout=180).stdout
+    figures = {}
+    for line in output.splitlines():
+        what, *seconds = line.split()
+        figures[what] = tuple(map(float, seconds))
+    return figures

@@ -1,0 +1,161 @@
+#!/usr/bin/env python3
+"""The benchmark: `bench/run_bench.py BUILD_DIR` (or `make bench`). Runs askalot-bench, askalot-bench-waits,
+minimal-window and askalot-headless from BUILD_DIR in an X server of its own, prints every figure against
+its limit and writes them as Markdown to BUILD_DIR/bench-results.md."""
+
+import os
+import shutil
+import sys
+
+from harness import machine, timing
+from harness.display import VirtualDisplay
+from harness.headless import run_headless
+from harness.latency import latencies, percentile
+from harness.report import Report
+from harness.sound import (QUEUE_TICK_NS, SAMPLE_RATE, DeviceClock, DeviceOutput, sounds, tick_start_sample,
+                           ticks_ns)
+from harness.startup import RUNS, compare_start_up
+from harness.waits import measure_waits
+from harness.window_run import run_window
+
+FRAME_MS = 1000 / 60
+SLEEP_LIMIT_MS = 2.0
+TUNE_LIMIT_MS = QUEUE_TICK_NS / 1e6
+WAITING_LIMIT = 0.01  # of one core
+
+
+def ms(nanoseconds):
+    return f"{nanoseconds / 1e6:+.2f} ms"
+
+
+def key_latency(report, run):
+    found = latencies(run)
+    report.section(f"1. Key to screen in the window: {len(found.to_screen_ms)} typed characters")
+    for share, name in ((0.5, "median"), (0.99, "99th percentile")):
+        value = percentile(found.to_screen_ms, share)
+        report.add(f"X key event to X screen, {name}", f"{value:.2f} ms", f"{FRAME_MS:.1f} ms (a frame)",
+                   value <= FRAME_MS)
+    report.add("  of which X event to the program (median)", f"{percentile(found.to_program_ms, 0.5):.2f} ms")
+    report.add("  of which the program to its frame (median)", f"{percentile(found.to_frame_ms, 0.5):.2f} ms")
+    report.add("  of which the program to its frame (99th)", f"{percentile(found.to_frame_ms, 0.99):.2f} ms")
+    took = [present[2] / 1e6 for present in run.trace.presents]
+    report.add("drawing a frame (median, 99th)", f"{percentile(took, 0.5):.1f}, {percentile(took, 0.99):.1f} ms")
+    report.add("characters that changed nothing", str(found.missed), "0", found.missed == 0)
+
+
+# The waits of askalot-bench-waits, and whether the limit holds for them.
+WAITS = (("line-input", "at a line input, 10 s", True), ("key-read", "at a key read, 10 s", True),
+         ("sleep", "in a sleep, 10 s", True), ("tune", "during a tune, 10 s", False),
+         ("busy-pause", "in a busy pause, 10 s", False))
+
+
+def shares(process, thread, wall):
+    return f"{process / wall:.2%} ({thread / wall:.2%})"
+
+
+def processor_use(report, waits, run):
+    report.section("2. Processor use, share of one core: the whole process (the program's thread alone)")
+    for what, name, limited in WAITS:
+        wall, process, thread = waits[what]
+        report.add(name, shares(process, thread, wall), "1 %" if limited else "",
+                   process / wall < WAITING_LIMIT if limited else None)
+    trace = run.trace
+    banner = next(c for c in trace.checkpoints if c.event == "sleep")
+    report.add("the colour-burst opening, in the window run",
+               shares(banner.cpu - trace.run_cpu, banner.thread_cpu - trace.run_thread_cpu,
+                      banner.time - trace.run_time))
+    flashes = [c for c in trace.checkpoints if c.event == "pause"][:timing.TITLE_FLASH_PAUSES]
+    first, last = flashes[0], flashes[-1]
+    report.add("the title flashes, in the window run",
+               shares(last.cpu - first.cpu, last.thread_cpu - first.thread_cpu, last.time - first.time))
+
+
+def timing_accuracy(report, run, reference):
+    trace = run.trace
+    report.section("3. Timing in the window, with the disk audio device")
+    for span in timing.sleeps(trace):
+        error = span.error_ns / 1e6
+        report.add(f"{span.what}: {span.expected_ns / 1e9:.4f} s", ms(span.error_ns), f"±{SLEEP_LIMIT_MS:.0f} ms",
+                   abs(error) <= SLEEP_LIMIT_MS)
+    virtual_opening = next(entry["t"] for entry in reference.manifest if entry["event"] == "sleep") * 1e9
+    for span, against in ((timing.opening(trace, virtual_opening), "virtual"),
+                          (timing.title_flashes(trace), "by the pacing table")):
+        report.add(f"{span.what}: {span.expected_ns / 1e9:.3f} s {against}", ms(span.error_ns),
+                   f"±{FRAME_MS:.1f} ms (a frame)", abs(span.error_ns) / 1e6 <= FRAME_MS)
+    pauses = timing.pauses(trace)
+    worst = max(pauses, key=lambda span: abs(span.error_ns))
+    report.add(f"busy pauses, {len(pauses)}: worst ({worst.what})", ms(worst.error_ns))
+    found = sounds(reference.sound_items, trace.items, trace.audio)
+    report.add("each sound of the run, on the device's clock (its samples):")
+    for sound in found:
+        error = sound.device_ns - ticks_ns(sound.ticks)
+        gaps = f", {sound.gaps} gaps" if sound.gaps else ""
+        report.add(f"  {sound.what}: {sound.ticks} ticks{gaps}", ms(error), f"±{TUNE_LIMIT_MS:.2f} ms (a tick)",
+                   abs(error) / 1e6 <= TUNE_LIMIT_MS and sound.gaps == 0)
+    output = DeviceOutput(os.path.join(run.directory, "audio.raw"))
+    # The samples that the synthesiser wrote keep to its ticks over the whole run: no drift.
+    for what, tick in (("the run's first note", found[0].first_tick), ("its last note", found[-1].last_note_tick)):
+        expected = tick_start_sample(tick)
+        error = (output.onset(expected) - expected) * 1e9 / SAMPLE_RATE
+        report.add(f"  {what}, in the device's output against its tick", ms(error), f"±{TUNE_LIMIT_MS:.2f} ms",
+                   abs(error) / 1e6 <= TUNE_LIMIT_MS)
+    # SDL's disk device sleeps 10 ms for each 512-sample buffer of 10.7 ms: its clock runs fast, and so do
+    # the sounds, measured on the wall clock.
+    drift, wall = DeviceClock(trace.audio).drift()
+    report.add(f"the disk device's clock against the wall clock, over {wall / 1e9:.0f} s", f"{-drift / wall:+.2%}")
+    report.add("each sound on the wall clock:")
+    for sound in found:
+        report.add(f"  {sound.what}", ms(sound.wall_ns - ticks_ns(sound.ticks)))
+
+
+def start_up(report, display, build, directory, run):
+    askalot, minimal = compare_start_up(display, os.path.join(build, "askalot-bench"),
+                                        os.path.join(build, "minimal-window"), directory)
+    report.section(f"4. Start-up, median of {RUNS} runs each, askalot against a minimal SDL2 window "
+                   f"(renderer: {minimal.renderer})")
+    ratio = askalot.first_frame_ms / minimal.first_frame_ms
+    report.add("exec to first frame: askalot, minimal",
+               f"{askalot.first_frame_ms:.0f}, {minimal.first_frame_ms:.0f} ms")
+    report.add("  ratio", f"{ratio:.2f}", "1.5", ratio <= 1.5)
+    ratio = askalot.peak_rss_kib / minimal.peak_rss_kib
+    report.add("peak memory (RSS): askalot, minimal",
+               f"{askalot.peak_rss_kib / 1024:.1f}, {minimal.peak_rss_kib / 1024:.1f} MiB")
+    report.add("  ratio", f"{ratio:.2f}", "1.5", ratio <= 1.5)
+    report.add("peak memory (RSS) over the whole window run", f"{run.peak_rss_kib / 1024:.1f} MiB")
+
+
+def headless_throughput(report, reference):
+    report.section("5. The headless runner: the same ten-question run, with all its outputs")
+    report.add("wall-clock time", f"{reference.wall_s:.2f} s")
+    report.add("virtual time", f"{reference.virtual_s:.1f} s")
+    report.add("virtual over wall time", f"{reference.speed:.0f} x")
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build-bench")
+    directory = os.path.join(build, "bench-run")
+    shutil.rmtree(directory, ignore_errors=True)
+    os.makedirs(directory)
+    report = Report(machine.description())
+    reference = run_headless(os.path.join(build, "askalot-headless"), directory)
+    with VirtualDisplay() as display:
+        print("askalot-bench: the ten-question run in the window (about two minutes) ...", flush=True)
+        run = run_window(display, os.path.join(build, "askalot-bench"), directory)
+        if run.status != 0:
+            sys.exit(f"askalot-bench ended with status {run.status}; see {directory}/stderr.txt")
+        print("askalot-bench-waits: 50 s of waiting ...", flush=True)
+        waits = measure_waits(display, os.path.join(build, "askalot-bench-waits"), directory)
+        print("start-up ...", flush=True)
+        key_latency(report, run)
+        processor_use(report, waits, run)
+        timing_accuracy(report, run, reference)
+        start_up(report, display, build, directory, run)
+    headless_throughput(report, reference)
+    print(report.text())
+    with open(os.path.join(build, "bench-results.md"), "w") as results:
+        results.write(report.markdown() + "\n")
+    print(f"\nThe figures in Markdown: {build}/bench-results.md")
+
+
+if __name__ == "__main__":
+    main()

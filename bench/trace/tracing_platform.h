@@ -1,0 +1,24 @@
+#pragma once
+// The window's platform with the benchmark's trace around it: every wait that blocks, every input handed
+// over and every checkpoint goes into the trace; everything else passes straight through.
+
+#include "platform/platform.h"
+
+namespace askalot {
+
+class TracingPlatform final : public Platform {
+public:
+    explicit TracingPlatform(Platform& traced);
+
+    Time now() override { return traced_.now(); }
+    long timeOfDayCentiseconds() override { return traced_.timeOfDayCentiseconds(); }
+    void present(const Screen& screen) override { traced_.present(screen); }
+    std::optional<Input> waitForInput(Time deadline) override;
+    void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
+
+private:
+    Platform& traced_;
+    Time traceClockAhead_;  // the trace's clock less the platform's
+};
+
+}  // namespace askalot
