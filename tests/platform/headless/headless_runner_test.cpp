@@ -14,17 +14,14 @@
 #include "services/square_wave.h"
 #include "support/headless_run.h"
 
+#include "support/file_contents.h"
+
 namespace askalot {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::contentsOf;
 
 std::string asText(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 

@@ -6,17 +6,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/file_contents.h"
+
 namespace askalot {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string contentsOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testing::contentsOf;
 
 class RunRecorderFiles : public ::testing::Test {
 protected:
