@@ -14,11 +14,11 @@
 #include <thread>
 
 #include "app/busy_pause.h"
-#include "platform/sdl/sdl_error.h"
-#include "platform/sdl/sdl_platform.h"
+#include "backends/sdl/sdl_error.h"
+#include "backends/sdl/sdl_platform.h"
 #include "services/machine.h"
-#include "services/program_end.h"
-#include "services/sound_queue.h"
+#include "machine/program_end.h"
+#include "machine/sound_queue.h"
 
 namespace askalot {
 namespace {

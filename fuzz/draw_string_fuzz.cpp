@@ -12,7 +12,7 @@
 
 #include "services/draw_string.h"
 #include "services/graphics_screen.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "services/text_screen.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include <optional>
 #include <string>
 
-#include "platform/platform.h"
+#include "machine/platform.h"
 #include "services/line_editor.h"
 #include "services/line_reader.h"
 #include "services/machine.h"
-#include "services/program_end.h"
-#include "services/sound_queue.h"
+#include "machine/program_end.h"
+#include "machine/sound_queue.h"
 
 namespace {
 

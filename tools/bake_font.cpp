@@ -7,7 +7,7 @@
 #include "box_glyphs.h"
 #include "psf_font.h"
 #include "row_squash.h"
-#include "services/code_page_437.h"
+#include "machine/code_page_437.h"
 
 #include <cstdio>
 #include <exception>

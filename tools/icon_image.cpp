@@ -5,7 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "platform/headless/png_writer.h"
+#include "png/png_writer.h"
 
 namespace askalot {
 namespace {
@@ -30,8 +30,8 @@ std::vector<Share> sharesOf(int index, double origin, double step, int count) {
 
 using Colour = std::array<double, 3>;
 
-Colour colourOf(const Snapshot& snapshot, int x, int y) {
-    const Rgb6 levels = snapshot.palette[snapshot.pixel(x, y)];
+Colour colourOf(const Screen& screen, int x, int y) {
+    const Rgb6 levels = screen.palette()[screen.pixel(x, y)];
     return {double(widenLevel(levels.red)), double(widenLevel(levels.green)), double(widenLevel(levels.blue))};
 }
 
@@ -39,10 +39,10 @@ uint8_t rounded(double value) { return static_cast<uint8_t>(std::clamp(std::lrou
 
 }  // namespace
 
-RgbaImage squareIcon(const Snapshot& snapshot, PixelArea area, double pixelAspect, int size) {
-    if (area.left < 0 || area.top < 0 || area.right >= snapshot.width || area.bottom >= snapshot.height ||
+RgbaImage squareIcon(const Screen& screen, PixelArea area, double pixelAspect, int size) {
+    if (area.left < 0 || area.top < 0 || area.right >= screen.width() || area.bottom >= screen.height() ||
         area.left > area.right || area.top > area.bottom) {
-        throw std::invalid_argument("the icon's area does not lie on the snapshot");
+        throw std::invalid_argument("the icon's area does not lie on the screen");
     }
     const int columns = area.right - area.left + 1;
     const int rows = area.bottom - area.top + 1;
@@ -66,7 +66,7 @@ RgbaImage squareIcon(const Snapshot& snapshot, PixelArea area, double pixelAspec
                 for (const Share& column : across) {
                     const double part = row.part * column.part;
                     covered += part;
-                    const Colour colour = colourOf(snapshot, area.left + column.source, area.top + row.source);
+                    const Colour colour = colourOf(screen, area.left + column.source, area.top + row.source);
                     if (colour == Colour{}) continue;
                     lit += part;
                     for (int channel = 0; channel < 3; ++channel) sum[channel] += colour[channel] * part;

@@ -1,11 +1,11 @@
 #pragma once
-// The program's icon drawn from a snapshot: an area of the screen as a 4:3 monitor shows it, centred in a
+// The program's icon drawn from the screen: an area of the screen as a 4:3 monitor shows it, centred in a
 // transparent square and resampled to the icon's size.
 
 #include <cstdint>
 #include <vector>
 
-#include "platform/headless/headless_result.h"
+#include "machine/screen.h"
 
 namespace askalot {
 
@@ -26,10 +26,10 @@ struct PixelArea {
 // A 320 x 200 screen fills a 4:3 monitor, so its pixels are shown 1.2 times as tall as wide.
 inline constexpr double kLowResolutionPixelAspect = 1.2;
 
-// `area` of `snapshot`, each pixel `pixelAspect` times taller than wide, scaled to fit a size x size square
+// `area` of `screen`, each pixel `pixelAspect` times taller than wide, scaled to fit a size x size square
 // and centred in it; the rest of the square is transparent. A one-pixel line keeps its full colour where it
 // crosses an icon pixel, so thin strokes still show when the picture is made smaller. Throws
-// std::invalid_argument when the area does not lie on the snapshot.
-RgbaImage squareIcon(const Snapshot& snapshot, PixelArea area, double pixelAspect, int size);
+// std::invalid_argument when the area does not lie on the screen.
+RgbaImage squareIcon(const Screen& screen, PixelArea area, double pixelAspect, int size);
 
 }  // namespace askalot

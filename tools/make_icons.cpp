@@ -1,6 +1,6 @@
-// make_icons ICON_DIR WINDOW_ICON_SOURCE: runs the program's opening on the virtual platform up to the
-// finished logo screen and makes the program's icons from its frame: askalot-N.png in ICON_DIR for each
-// size the desktop's icon theme looks for, and the window icon's pixels as a C++ source.
+// make_icons ICON_DIR WINDOW_ICON_SOURCE: draws the logo screen's strokes, frame and sparkle on a graphics
+// screen, as the logo screen leaves them, and makes the program's icons from its frame: askalot-N.png in
+// ICON_DIR for each size the desktop's icon theme looks for, and the window icon's pixels as a C++ source.
 
 #include <cstdio>
 #include <exception>
@@ -9,8 +9,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/headless/headless_runner.h"
-#include "platform/sdl/window_icon.h"
+#include "askalot/window_icon_pixels.h"
+#include "machine/screen.h"
+#include "opening/logo_strokes.h"
+#include "services/graphics_screen.h"
+#include "services/text_screen.h"
 #include "tools/icon_image.h"
 #include "tools/rgba_png.h"
 
@@ -19,18 +22,17 @@ namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
 // The logo's outer frame, corners included.
-constexpr PixelArea kLogoFrame{55, 12, 255, 162};
-// The colour bursts end on a sleep in mode 13; the logo screen's own sleep, after the sparkle, is the second.
-constexpr int kLogoSleep = 2;
+constexpr PixelArea kIconArea{55, 12, 255, 162};
 
-// With no keys the program runs its whole opening and stops at the count question.
-const Snapshot& finishedLogoScreen(const HeadlessResult& run) {
-    int sleeps = 0;
-    for (std::size_t i = 0; i < run.manifest.size(); ++i) {
-        const ManifestEntry& entry = run.manifest[i];
-        if (entry.event == RunEvent::Sleep && entry.mode == 13 && ++sleeps == kLogoSleep) return run.snapshots[i];
-    }
-    throw std::runtime_error("the run never reached the finished logo screen");
+// The logo in mode 13 with its default colours, as the logo screen draws it.
+Screen logoScreen() {
+    Screen screen;
+    TextScreen text(screen);
+    GraphicsScreen graphics(screen, text);
+    graphics.setMode(13);
+    for (const std::string_view strokes : kLogoStrokes) graphics.draw(strokes);
+    for (const std::string_view strokes : {kLogoFrame, kSparkle, kSparkleFlash}) graphics.draw(strokes);
+    return screen;
 }
 
 void writeFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -47,7 +49,7 @@ std::string pngFile(const RgbaImage& icon) {
 std::string windowIconSource(const RgbaImage& icon) {
     std::string source =
         "// The window's icon, made by make_icons from the logo screen.\n"
-        "#include \"platform/sdl/window_icon.h\"\n\n"
+        "#include \"askalot/window_icon_pixels.h\"\n\n"
         "namespace askalot {\n\n"
         "const uint8_t kWindowIconPixels[kWindowIconSize * kWindowIconSize * 4] = {";
     const std::size_t bytesPerLine = static_cast<std::size_t>(icon.width) * 4;
@@ -60,15 +62,14 @@ std::string windowIconSource(const RgbaImage& icon) {
 }
 
 void makeIcons(const std::filesystem::path& iconDir, const std::filesystem::path& windowIconPath) {
-    const HeadlessResult run = runHeadless({});
-    const Snapshot& logo = finishedLogoScreen(run);
+    const Screen logo = logoScreen();
     std::filesystem::create_directories(iconDir);
     for (const int size : kIconSizes) {
-        const RgbaImage icon = squareIcon(logo, kLogoFrame, kLowResolutionPixelAspect, size);
+        const RgbaImage icon = squareIcon(logo, kIconArea, kLowResolutionPixelAspect, size);
         writeFile(iconDir / ("askalot-" + std::to_string(size) + ".png"), pngFile(icon));
     }
     writeFile(windowIconPath,
-              windowIconSource(squareIcon(logo, kLogoFrame, kLowResolutionPixelAspect, kWindowIconSize)));
+              windowIconSource(squareIcon(logo, kIconArea, kLowResolutionPixelAspect, kWindowIconSize)));
 }
 
 }  // namespace

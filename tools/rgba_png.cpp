@@ -1,6 +1,6 @@
 #include "tools/rgba_png.h"
 
-#include "platform/headless/png_writer.h"
+#include "png/png_writer.h"
 
 namespace askalot {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "services/screen.h"
-#include "services/square_wave.h"
+#include "machine/screen.h"
+#include "machine/square_wave.h"
 
 namespace askalot::trace {
 

@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/platform.h"
+#include "machine/platform.h"
 
 namespace askalot {
 class Screen;

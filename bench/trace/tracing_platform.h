@@ -2,7 +2,7 @@
 // The window's platform with the benchmark's trace around it: every wait that blocks, every input handed
 // over and every checkpoint goes into the trace; everything else passes straight through.
 
-#include "platform/platform.h"
+#include "machine/platform.h"
 
 namespace askalot {
 

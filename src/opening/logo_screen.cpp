@@ -12,9 +12,6 @@ namespace askalot {
 
 namespace {
 
-// From the end of the lettering to the double frame, in magenta; it ends at the inner top right corner.
-constexpr std::string_view kFrame = "BD15BL150 P5,bl3G5R200H5L190G5U150F5D140R190U140E5D150U150L200F5R190";
-
 void showTitle(Machine& machine, int colour) {
     machine.text.locate(23, 14);
     machine.text.setColour(colour);
@@ -35,7 +32,7 @@ void runLogoScreen(Machine& machine) {
     for (const std::string_view strokes : kLogoStrokes) machine.graphics.draw(strokes);
 
     checkBreak(machine);
-    machine.graphics.draw(kFrame);
+    machine.graphics.draw(kLogoFrame);
 
     checkBreak(machine);
     for (float flash = 1; flash <= 10; flash += 1) {
@@ -63,15 +60,14 @@ void runLogoScreen(Machine& machine) {
     checkBreak(machine);
     machine.tunes.play("O4CDEFL2GL10GL10GL5GL5GO5L2CO1L15C");
 
-    // The sparkle lands just right of the lettering on a black pixel, so its paint only sets yellow.
     checkBreak(machine);
-    machine.graphics.draw("bD33bL28 P14, E1G1H1F2H1G1");
+    machine.graphics.draw(kSparkle);
 
     checkBreak(machine);
     busyPause(machine, 8100, BreakChecks::Yes);
 
     checkBreak(machine);
-    machine.graphics.draw("G1E4G2H2F4");
+    machine.graphics.draw(kSparkleFlash);
 
     checkBreak(machine);
     machine.sleepSeconds(2);

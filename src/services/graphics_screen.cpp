@@ -10,7 +10,7 @@
 #include "services/draw_string.h"
 #include "services/palettes.h"
 #include "services/programming_error.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "services/span_fill.h"
 #include "services/text_screen.h"
 

@@ -1,6 +1,6 @@
 #include "services/keyboard.h"
 
-#include "services/screen.h"
+#include "machine/screen.h"
 
 namespace askalot {
 

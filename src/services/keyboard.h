@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "platform/platform.h"
+#include "machine/platform.h"
 
 namespace askalot {
 

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string_view>
 
-#include "services/program_end.h"
+#include "machine/program_end.h"
 
 namespace askalot {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "platform/platform.h"
+#include "machine/platform.h"
 #include "services/graphics_screen.h"
 #include "services/keyboard.h"
 #include "services/line_reader.h"
-#include "services/screen.h"
-#include "services/sound_queue.h"
+#include "machine/screen.h"
+#include "machine/sound_queue.h"
 #include "services/text_screen.h"
 #include "services/tune_player.h"
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "services/screen.h"
+#include "machine/screen.h"
 
 namespace askalot {
 

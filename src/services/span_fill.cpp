@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "services/screen.h"
+#include "machine/screen.h"
 
 namespace askalot {
 

@@ -6,7 +6,7 @@
 #include "services/fonts.h"
 #include "services/graphics_screen.h"
 #include "services/programming_error.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 
 namespace askalot {
 

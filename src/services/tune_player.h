@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/platform.h"
-#include "services/sound_queue.h"
+#include "machine/platform.h"
+#include "machine/sound_queue.h"
 #include "services/tune_reader.h"
 
 namespace askalot {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "services/sound_queue.h"
+#include "machine/sound_queue.h"
 
 namespace askalot {
 

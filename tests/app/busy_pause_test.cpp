@@ -6,7 +6,7 @@
 
 #include "app/pacing.h"
 #include "services/machine.h"
-#include "services/sound_queue.h"
+#include "machine/sound_queue.h"
 
 namespace askalot {
 namespace {

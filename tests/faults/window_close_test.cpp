@@ -9,9 +9,9 @@
 #include <optional>
 
 #include "app/busy_pause.h"
-#include "platform/platform.h"
+#include "machine/platform.h"
 #include "services/machine.h"
-#include "services/program_end.h"
+#include "machine/program_end.h"
 
 namespace askalot {
 namespace {

@@ -17,7 +17,7 @@
 #include "opening/logo_strokes.h"
 #include "services/graphics_screen.h"
 #include "services/palettes.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "services/text_screen.h"
 #include "support/headless_run.h"
 

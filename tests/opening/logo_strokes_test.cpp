@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "services/graphics_screen.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "services/text_screen.h"
 
 namespace askalot {

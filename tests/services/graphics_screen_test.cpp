@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "services/palettes.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "services/text_screen.h"
 
 namespace askalot {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "services/keyboard.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "services/text_screen.h"
 #include "support/fake_platform.h"
 #include "support/screen_text.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "services/screen.h"
+#include "machine/screen.h"
 
 namespace askalot {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "services/fonts.h"
 #include "services/graphics_screen.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "support/screen_text.h"
 
 namespace askalot {

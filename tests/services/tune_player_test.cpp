@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/keyboard.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 #include "support/sound_fake_platform.h"
 
 namespace askalot {

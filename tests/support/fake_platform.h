@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/platform.h"
-#include "services/screen.h"
+#include "machine/platform.h"
+#include "machine/screen.h"
 
 namespace askalot::testing {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/headless/headless_result.h"
+#include "runner/headless_result.h"
 
 namespace askalot::testing {
 

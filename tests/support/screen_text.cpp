@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "services/fonts.h"
-#include "services/screen.h"
+#include "machine/screen.h"
 
 namespace askalot::testing {
 

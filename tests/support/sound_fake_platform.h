@@ -8,9 +8,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/platform.h"
-#include "services/sound_queue.h"
-#include "services/square_wave.h"
+#include "machine/platform.h"
+#include "machine/sound_queue.h"
+#include "machine/square_wave.h"
 
 namespace askalot {
 

@@ -14,11 +14,12 @@ constexpr uint8_t kGreen = 2;
 using Rgba = std::array<uint8_t, 4>;
 
 // A 320 x 200 screen with a magenta outline on the frame's edge and green pixels just outside it.
-Snapshot framedScreen() {
-    Snapshot screen{13, 320, 200, std::vector<uint8_t>(320 * 200)};
-    screen.palette[kMagenta] = {42, 0, 42};
-    screen.palette[kGreen] = {0, 42, 0};
-    const auto plot = [&](int x, int y, uint8_t colour) { screen.pixels[y * 320 + x] = colour; };
+Screen framedScreen() {
+    Screen screen;
+    screen.reset(13, 320, 200);
+    screen.setPaletteEntry(kMagenta, {42, 0, 42});
+    screen.setPaletteEntry(kGreen, {0, 42, 0});
+    const auto plot = [&](int x, int y, uint8_t colour) { screen.plot(x, y, colour); };
     for (int x = kFrame.left; x <= kFrame.right; ++x) plot(x, kFrame.top, kMagenta), plot(x, kFrame.bottom, kMagenta);
     for (int y = kFrame.top; y <= kFrame.bottom; ++y) plot(kFrame.left, y, kMagenta), plot(kFrame.right, y, kMagenta);
     for (int y = 0; y < 200; ++y) plot(kFrame.left - 1, y, kGreen), plot(kFrame.right + 1, y, kGreen);
@@ -64,7 +65,7 @@ TEST_P(SquareIcon, ShowsTheFrameAtFullColourInA4To3PictureCentredOnTransparency)
 
 INSTANTIATE_TEST_SUITE_P(IconSizes, SquareIcon, ::testing::Values(16, 32, 48, 64, 128, 256));
 
-TEST(SquareIcon, RefusesAnAreaOffTheSnapshot) {
+TEST(SquareIcon, RefusesAnAreaOffTheScreen) {
     const PixelArea areas[] = {{-1, 0, 10, 10}, {0, 0, 320, 10}, {0, 0, 10, 200}, {20, 0, 19, 10}, {0, 20, 10, 19}};
     for (const PixelArea& area : areas) {
         EXPECT_THROW(squareIcon(framedScreen(), area, kLowResolutionPixelAspect, 16), std::invalid_argument)

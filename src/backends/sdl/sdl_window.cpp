@@ -1,0 +1,137 @@
+#include "backends/sdl/sdl_window.h"
+
+#include <algorithm>
+
+#include "backends/sdl/argb_picture.h"
+#include "backends/sdl/picture_layout.h"
+#include "backends/sdl/sdl_error.h"
+#include "backends/sdl/window_icon.h"
+#include "machine/screen.h"
+
+namespace askalot {
+
+namespace {
+
+constexpr int kPreferredWidth = 960;
+constexpr int kPreferredHeight = 720;
+constexpr int kFallbackRefreshHz = 60;
+
+// 960 x 720, or the largest 4:3 size that leaves a tenth of the desktop free.
+PixelRect initialSize() {
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {0, 0, kPreferredWidth, kPreferredHeight};
+    const PixelRect fit = pictureRect(usable.w * 9 / 10, usable.h * 9 / 10);
+    return {0, 0, std::min(fit.width, kPreferredWidth), std::min(fit.height, kPreferredHeight)};
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow(const WindowIcon& icon) {
+    const PixelRect size = initialSize();
+    window_ = SDL_CreateWindow("Askalot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) throwSdlError("cannot open a window");
+    setWindowIcon(window_, icon);
+    // No vsync: presents are limited to one a frame by the platform's own clock, so a present never blocks.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    if (renderer_ == nullptr) {
+        SDL_DestroyWindow(window_);
+        throwSdlError("cannot open a window");
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    largestTexture_ = std::min(info.max_texture_width, info.max_texture_height);
+    if (largestTexture_ <= 0) largestTexture_ = 16384;
+    readFrameInterval();
+}
+
+SdlWindow::~SdlWindow() {
+    dropTextures();
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+bool SdlWindow::outdated(const Screen& screen) const { return redrawWanted_ || screen.version() != shownVersion_; }
+
+void SdlWindow::show(const Screen& screen) {
+    if (screen.version() != shownVersion_) convert(screen);
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+    const PixelRect destination = pictureRect(outputWidth, outputHeight);
+    const ScaleFactors factors = enlargement(screen.width(), screen.height(), destination, largestTexture_);
+    SDL_Texture* enlarged = textureOfSize(enlarged_, SDL_TEXTUREACCESS_TARGET, screen.width() * factors.horizontal,
+                                          screen.height() * factors.vertical, SDL_ScaleModeLinear);
+    SDL_SetRenderTarget(renderer_, enlarged);
+    SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect target{destination.x, destination.y, destination.width, destination.height};
+    SDL_RenderCopy(renderer_, enlarged, nullptr, &target);
+    SDL_RenderPresent(renderer_);
+    redrawWanted_ = false;
+}
+
+void SdlWindow::convert(const Screen& screen) {
+    SDL_Texture* picture =
+        textureOfSize(picture_, SDL_TEXTUREACCESS_STREAMING, screen.width(), screen.height(), SDL_ScaleModeNearest);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(picture, nullptr, &pixels, &pitch) != 0) throwSdlError("cannot draw the screen");
+    convertToArgb(screen, pixels, static_cast<std::size_t>(pitch));
+    SDL_UnlockTexture(picture);
+    shownVersion_ = screen.version();
+}
+
+// The texture in `texture`, made anew when it is missing or of another size.
+SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int width, int height,
+                                      SDL_ScaleMode scaling) {
+    int currentWidth = 0;
+    int currentHeight = 0;
+    if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &currentWidth, &currentHeight) == 0 &&
+        currentWidth == width && currentHeight == height) {
+        return texture;
+    }
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height);
+    if (texture == nullptr) throwSdlError("cannot draw the screen");
+    SDL_SetTextureScaleMode(texture, scaling);
+    return texture;
+}
+
+void SdlWindow::dropTextures() {
+    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
+    if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
+    picture_ = nullptr;
+    enlarged_ = nullptr;
+}
+
+void SdlWindow::handle(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+        // Every texture is gone: convert again from the screen model.
+        dropTextures();
+        shownVersion_ = 0;
+    }
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) readFrameInterval();
+    const bool windowChanged = event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                                 event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED);
+    if (windowChanged || event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        redrawWanted_ = true;
+    }
+}
+
+void SdlWindow::toggleFullScreen() {
+    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, fullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    redrawWanted_ = true;
+}
+
+void SdlWindow::readFrameInterval() {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    frameInterval_ = std::chrono::nanoseconds(1'000'000'000LL / (known ? mode.refresh_rate : kFallbackRefreshHz));
+}
+
+}  // namespace askalot

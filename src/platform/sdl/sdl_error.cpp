@@ -1,9 +1,0 @@
-#include "platform/sdl/sdl_error.h"
-
-#include <SDL_error.h>
-
-namespace askalot {
-
-void throwSdlError(const std::string& what) { throw SdlError(what + ": " + SDL_GetError()); }
-
-}  // namespace askalot

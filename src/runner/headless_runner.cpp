@@ -1,0 +1,28 @@
+#include "runner/headless_runner.h"
+
+#include "app/driver.h"
+#include "runner/run_recorder.h"
+#include "backends/virtual/virtual_platform.h"
+#include "services/machine.h"
+#include "machine/program_end.h"
+#include "machine/sound_queue.h"
+
+namespace askalot {
+
+HeadlessResult runHeadless(const HeadlessOptions& options) {
+    RunRecorder recorder(options.outDir);
+    SoundQueue queue;
+    int status = 0;
+    {
+        VirtualPlatform platform(queue, options.presses, options.clockCentiseconds, recorder);
+        Machine machine(platform, queue);
+        try {
+            runProgram(machine);
+        } catch (const ProgramEnd& end) {
+            status = end.status;
+        }
+    }
+    return recorder.finish(status);
+}
+
+}  // namespace askalot

@@ -1,0 +1,57 @@
+#include "runner/manifest.h"
+
+#include <array>
+#include <cinttypes>
+#include <cstdio>
+
+namespace askalot {
+namespace {
+
+constexpr std::array<std::string_view, 7> kEventNames{"line", "key", "sleep", "pause", "break", "exit", "script-end"};
+
+// Seconds with six decimals, cut (not rounded) like the tick, so the two never disagree.
+std::string secondsOf(Time time) {
+    const auto nanoseconds = static_cast<uint64_t>(time.count());
+    char text[32];
+    std::snprintf(text, sizeof text, "%" PRIu64 ".%06" PRIu64, nanoseconds / 1'000'000'000,
+                  nanoseconds % 1'000'000'000 / 1000);
+    return text;
+}
+
+std::string extraField(const ManifestEntry& entry) {
+    switch (entry.event) {
+        case RunEvent::Sleep: return ", \"seconds\": " + std::to_string(entry.value);
+        case RunEvent::Pause: return ", \"steps\": " + std::to_string(entry.value);
+        default: return {};
+    }
+}
+
+}  // namespace
+
+RunEvent runEventOf(CheckpointEvent event) {
+    switch (event) {
+        case CheckpointEvent::Line: return RunEvent::Line;
+        case CheckpointEvent::Key: return RunEvent::Key;
+        case CheckpointEvent::Sleep: return RunEvent::Sleep;
+        case CheckpointEvent::Pause: return RunEvent::Pause;
+        case CheckpointEvent::Break: return RunEvent::Break;
+        case CheckpointEvent::Exit: return RunEvent::Exit;
+    }
+    return RunEvent::Exit;
+}
+
+std::string_view nameOf(RunEvent event) { return kEventNames[static_cast<std::size_t>(event)]; }
+
+std::string manifestLine(const ManifestEntry& entry) {
+    return "{\"seq\": " + std::to_string(entry.seq) + ", \"t\": " + secondsOf(entry.time) +
+           ", \"tick\": " + std::to_string(entry.tick) + ", \"event\": \"" + std::string(nameOf(entry.event)) + "\"" +
+           extraField(entry) + ", \"mode\": " + std::to_string(entry.mode) + ", \"row\": " + std::to_string(entry.row) +
+           ", \"col\": " + std::to_string(entry.column) + ", \"png\": \"" + entry.png + "\"}";
+}
+
+std::string soundLine(const SoundStart& start) {
+    return "{\"tick\": " + std::to_string(start.tick) + ", \"freq\": " + std::to_string(start.item.frequency) +
+           ", \"ticks\": " + std::to_string(start.item.ticks) + "}";
+}
+
+}  // namespace askalot

@@ -1,0 +1,91 @@
+#include "runner/run_recorder.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "png/png_writer.h"
+#include "backends/virtual/virtual_clock.h"
+#include "runner/wav_writer.h"
+#include "machine/square_wave.h"
+
+namespace askalot {
+namespace {
+
+std::string pngName(int seq) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d.png", seq);
+    return name;
+}
+
+void writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error("cannot write " + path.string());
+}
+
+void writeLine(std::ofstream& file, const std::string& line) {
+    // Flushed line by line, so a run that is cut short still leaves its records.
+    file << line << '\n' << std::flush;
+    if (!file) throw std::runtime_error("cannot write a record of the run");
+}
+
+}  // namespace
+
+RunRecorder::RunRecorder(std::optional<std::filesystem::path> outDir) : outDir_(std::move(outDir)) {
+    if (!outDir_) return;
+    std::error_code error;
+    std::filesystem::create_directories(*outDir_, error);
+    if (error) throw std::runtime_error("cannot create " + outDir_->string() + ": " + error.message());
+    manifest_ = open("manifest.jsonl");
+    sound_ = open("sound.jsonl");
+}
+
+std::ofstream RunRecorder::open(const char* name) const {
+    std::ofstream file(*outDir_ / name, std::ios::trunc);
+    if (!file) throw std::runtime_error("cannot write " + (*outDir_ / name).string());
+    return file;
+}
+
+void RunRecorder::checkpointReached(const Checkpoint& checkpoint, Time time, const Screen& screen) {
+    record(runEventOf(checkpoint.event), checkpoint.value, time, screen);
+}
+
+void RunRecorder::scriptEnded(Time time, const Screen& screen) { record(RunEvent::ScriptEnd, 0, time, screen); }
+
+void RunRecorder::record(RunEvent event, long value, Time time, const Screen& screen) {
+    const int seq = static_cast<int>(result_.manifest.size()) + 1;
+    ManifestEntry entry{.seq = seq,
+                        .time = time,
+                        .tick = queueTickAt(time),
+                        .event = event,
+                        .value = value,
+                        .mode = screen.mode(),
+                        .row = screen.cursorRow(),
+                        .column = screen.cursorColumn(),
+                        .png = pngName(seq)};
+    if (outDir_) {
+        writeFile(*outDir_ / entry.png,
+                  encodeIndexedPng(screen.width(), screen.height(), screen.pixels(), screen.palette()));
+        writeLine(manifest_, manifestLine(entry));
+    }
+    result_.manifest.push_back(std::move(entry));
+    result_.snapshots.push_back(snapshotOf(screen));
+}
+
+void RunRecorder::soundStarted(uint64_t tick, SoundItem item) {
+    const SoundStart start{tick, item};
+    if (outDir_) writeLine(sound_, soundLine(start));
+    result_.sounds.push_back(start);
+}
+
+void RunRecorder::audioRendered(std::span<const int16_t> samples) {
+    result_.audio.insert(result_.audio.end(), samples.begin(), samples.end());
+}
+
+HeadlessResult RunRecorder::finish(int status) {
+    if (outDir_) writeFile(*outDir_ / "audio.wav", encodeWav(result_.audio, SquareWave::kSampleRate));
+    result_.status = status;
+    return std::move(result_);
+}
+
+}  // namespace askalot

@@ -1,0 +1,41 @@
+#pragma once
+// Keeps the records of a headless run and, given an output folder, writes them as they come:
+// manifest.jsonl with one NNNN.png a line, sound.jsonl, and audio.wav at the end.
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <span>
+
+#include "backends/virtual/run_observer.h"
+#include "runner/headless_result.h"
+
+namespace askalot {
+
+class RunRecorder final : public RunObserver {
+public:
+    // Creates the folder if missing; throws std::runtime_error when it or a file cannot be written.
+    explicit RunRecorder(std::optional<std::filesystem::path> outDir);
+
+    void checkpointReached(const Checkpoint& checkpoint, Time time, const Screen& screen) override;
+    void scriptEnded(Time time, const Screen& screen) override;
+    void soundStarted(uint64_t tick, SoundItem item) override;
+    void audioRendered(std::span<const int16_t> samples) override;
+
+    // The records so far.
+    const HeadlessResult& result() const { return result_; }
+    // Writes audio.wav and hands over the records.
+    HeadlessResult finish(int status);
+
+private:
+    void record(RunEvent event, long value, Time time, const Screen& screen);
+    std::ofstream open(const char* name) const;
+
+    std::optional<std::filesystem::path> outDir_;
+    std::ofstream manifest_;
+    std::ofstream sound_;
+    HeadlessResult result_;
+};
+
+}  // namespace askalot

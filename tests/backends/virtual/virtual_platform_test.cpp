@@ -1,0 +1,144 @@
+#include "backends/virtual/virtual_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "runner/headless_runner.h"
+#include "runner/run_recorder.h"
+#include "backends/virtual/virtual_clock.h"
+#include "services/machine.h"
+#include "machine/program_end.h"
+
+namespace askalot {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The services on the virtual platform, without the program: each test makes the calls a phase would.
+struct Harness {
+    explicit Harness(std::string_view script, long clock = kNoonCentiseconds)
+        : platform(queue, parseKeyScript(script).presses, clock, recorder), machine(platform, queue) {}
+
+    std::vector<RunEvent> events() const {
+        std::vector<RunEvent> events;
+        for (const ManifestEntry& entry : result().manifest) events.push_back(entry.event);
+        return events;
+    }
+    const HeadlessResult& result() const { return recorder.result(); }
+
+    RunRecorder recorder{std::nullopt};
+    SoundQueue queue;
+    VirtualPlatform platform;
+    Machine machine;
+};
+
+// The first sample of queue tick k.
+uint64_t tickSample(uint64_t k) { return (k * 48000 * 2048 + kTimerInputHz - 1) / kTimerInputHz; }
+
+Time sleepLength(int seconds) { return Time(sleepTicks(seconds) * 65536LL * 1'000'000'000LL / kTimerInputHz); }
+
+TEST(VirtualPlatform, AWaitedKeyLandsInsideASleepCountedFromThePreviousPress) {
+    Harness run("<wait 1500>a<wait 1000>b");
+    run.machine.sleepSeconds(5);
+    EXPECT_EQ(run.platform.now(), 1500ms);
+    EXPECT_EQ(run.machine.readKey(), "a");  // waiting in the queue: no time passes
+    EXPECT_EQ(run.platform.now(), 1500ms);
+    run.machine.sleepSeconds(5);
+    EXPECT_EQ(run.platform.now(), 2500ms);
+    EXPECT_EQ(run.events(), (std::vector{RunEvent::Sleep, RunEvent::Key, RunEvent::Sleep}));
+    EXPECT_EQ(run.result().manifest[0].value, 5);
+    EXPECT_EQ(run.result().manifest[1].time, 1500ms);
+}
+
+TEST(VirtualPlatform, AnUnwaitedKeyWaitsForAKeyRead) {
+    Harness run("a");
+    run.machine.sleepSeconds(2);
+    EXPECT_EQ(run.platform.now(), sleepLength(2));
+    EXPECT_EQ(run.machine.readKey(), "a");
+    EXPECT_EQ(run.platform.now(), sleepLength(2));
+}
+
+TEST(VirtualPlatform, AKeyWaitJumpsTheClockToAWaitedKey) {
+    Harness run("x<wait 2500>y");
+    EXPECT_EQ(run.machine.readKey(), "x");
+    EXPECT_EQ(run.platform.now(), 0ms);
+    EXPECT_EQ(run.machine.readKey(), "y");
+    EXPECT_EQ(run.platform.now(), 2500ms);
+    EXPECT_EQ(run.result().audio.size(), 2500u * 48);  // silence, but the whole run
+}
+
+TEST(VirtualPlatform, APollMeetsOnlyAWaitedKeyWhoseTimeHasCome) {
+    Harness waited("<wait 0>a");
+    EXPECT_TRUE(waited.platform.waitForInput(waited.platform.now()));
+    Harness unwaited("a");
+    EXPECT_FALSE(unwaited.platform.waitForInput(unwaited.platform.now()));
+    EXPECT_FALSE(unwaited.platform.waitForInput(10ms));
+    EXPECT_EQ(unwaited.platform.now(), 10ms);
+}
+
+TEST(VirtualPlatform, LineInputTypesTheScriptAtItsKeyWaits) {
+    Harness run("hello\n");
+    EXPECT_EQ(run.machine.lineReader.inputLine("", true), "hello");
+    EXPECT_EQ(run.events().front(), RunEvent::Line);
+}
+
+TEST(VirtualPlatform, ScriptEndSnapshotsTheShownScreenAndEndsWithStatusThree) {
+    Harness run("q");
+    run.machine.readKey();
+    run.machine.text.printText("Hi");
+    int status = -1;
+    try {
+        run.machine.readKey();
+    } catch (const ProgramEnd& end) {
+        status = end.status;
+    }
+    EXPECT_EQ(status, kScriptEndStatus);
+    ASSERT_EQ(run.events(), (std::vector{RunEvent::Key, RunEvent::Key, RunEvent::ScriptEnd}));
+    const ManifestEntry& last = run.result().manifest.back();
+    EXPECT_EQ(last.row, run.machine.screen.cursorRow());
+    EXPECT_EQ(last.column, run.machine.screen.cursorColumn());
+    EXPECT_TRUE(std::ranges::equal(run.result().snapshots.back().pixels, run.machine.screen.pixels()));
+}
+
+TEST(VirtualPlatform, PlaysTheQueueAsTimePassesAndWakesTheWaitAtATick) {
+    Harness run("");
+    ASSERT_TRUE(run.queue.tryPush({440, 10}));
+    ASSERT_TRUE(run.queue.tryPush({0, 5}));
+    const Time deadline = 100ms;
+    int wakes = 0;
+    while (run.platform.now() < deadline) {
+        EXPECT_FALSE(run.platform.waitForInput(deadline));
+        const Time now = run.platform.now();
+        if (now == deadline) break;
+        ++wakes;
+        // A wake stops the clock where a queue tick begins.
+        const uint64_t tick = queueTickAt(now);
+        EXPECT_EQ(now, timeOfSample(tickSample(tick))) << "wake " << wakes;
+        // Time and sound stay in step: the tick's first sample has been played, nothing beyond it.
+        EXPECT_EQ(run.result().audio.size(), tickSample(tick) + 1);
+    }
+    EXPECT_GE(wakes, 1);
+    EXPECT_EQ(run.result().audio.size(), samplesBefore(deadline));
+    EXPECT_EQ(run.result().sounds, (std::vector<SoundStart>{{0, {440, 10}}, {10, {0, 5}}}));
+
+    const auto loudest = [&](uint64_t from, uint64_t to) {
+        int most = 0;
+        for (uint64_t i = from; i < to; ++i) most = std::max(most, std::abs(int{run.result().audio[i]}));
+        return most;
+    };
+    const int tone = loudest(tickSample(1), tickSample(10));
+    EXPECT_GT(tone, 1000);
+    EXPECT_LT(loudest(tickSample(11), tickSample(30)), tone / 100);
+}
+
+TEST(VirtualPlatform, TheTimeOfDayRunsOnFromTheClockAndWrapsAtMidnight) {
+    Harness run("<wait 25>a", 8'639'999);
+    EXPECT_EQ(run.platform.timeOfDayCentiseconds(), 8'639'999);
+    run.machine.readKey();
+    EXPECT_EQ(run.platform.timeOfDayCentiseconds(), 1);
+}
+
+}  // namespace
+}  // namespace askalot

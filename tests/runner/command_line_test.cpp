@@ -1,0 +1,54 @@
+#include "runner/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace askalot {
+namespace {
+
+ParsedCommandLine parse(std::vector<std::string_view> arguments) { return parseCommandLine(arguments); }
+
+TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
+    const ParsedCommandLine defaults = parse({"--keys", "-"});
+    ASSERT_TRUE(defaults.commandLine) << defaults.error;
+    EXPECT_EQ(defaults.commandLine->keysFile, "-");
+    EXPECT_FALSE(defaults.commandLine->outDir);
+    EXPECT_EQ(defaults.commandLine->clockCentiseconds, 12L * 3600 * 100);
+
+    const ParsedCommandLine all = parse({"--clock", "23:59:59.99", "--out", "runs/a", "--keys", "k.txt"});
+    ASSERT_TRUE(all.commandLine) << all.error;
+    EXPECT_EQ(all.commandLine->keysFile, "k.txt");
+    EXPECT_EQ(all.commandLine->outDir, std::filesystem::path("runs/a"));
+    EXPECT_EQ(all.commandLine->clockCentiseconds, 8'639'999);
+}
+
+TEST(CommandLine, RefusesWhatItCannotRun) {
+    const std::vector<std::vector<std::string_view>> cases = {
+        {},
+        {"--out", "o"},
+        {"--keys"},
+        {"--keys", "k", "--clock"},
+        {"--keys", "k", "extra"},
+        {"--keys", "k", "--clock", "noon"},
+        {"--keys", ""},
+    };
+    for (const auto& arguments : cases) {
+        const ParsedCommandLine parsed = parse(arguments);
+        EXPECT_FALSE(parsed.commandLine);
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+TEST(CommandLine, ReadsTheClockAsHundredthsSinceMidnight) {
+    const std::pair<const char*, std::optional<long>> cases[] = {
+        {"00:00:00.00", 0},          {"12:00:00.00", 4'320'000}, {"01:02:03.04", 372'304},
+        {"24:00:00.00", std::nullopt}, {"12:60:00.00", std::nullopt}, {"12:00:60.00", std::nullopt},
+        {"1:00:00.00", std::nullopt},  {"12:00:00", std::nullopt},    {"12-00-00.00", std::nullopt},
+        {"12:00:00.0a", std::nullopt},
+    };
+    for (const auto& [text, centiseconds] : cases) EXPECT_EQ(parseClock(text), centiseconds) << text;
+}
+
+}  // namespace
+}  // namespace askalot
