@@ -16,7 +16,7 @@
 #include "app/busy_pause.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/sdl_platform.h"
-#include "services/machine.h"
+#include "services/services.h"
 #include "machine/program_end.h"
 #include "machine/sound_queue.h"
 
@@ -68,22 +68,22 @@ void measure(const char* what, Wait wait) {
     std::fflush(stdout);
 }
 
-void measureWaits(Machine& machine) {
-    machine.graphics.setMode(12);
-    machine.text.printLine("Measuring the processor time of the waits.");
+void measureWaits(Services& services) {
+    services.graphics.setMode(12);
+    services.text.printLine("Measuring the processor time of the waits.");
     // The first frames of a window cost more than the rest: show them before measuring.
-    machine.sleepSeconds(1);
+    services.keyboard.sleepSeconds(1);
     measure("line-input", [&] {
         const EnterPress enter(kWaitLength);
-        machine.lineReader.inputLine("", true);
+        services.lineReader.inputLine("", true);
     });
     measure("key-read", [&] {
         const EnterPress enter(kWaitLength);
-        machine.readKey();
+        services.keyboard.readKey();
     });
-    measure("sleep", [&] { machine.sleepSeconds(10); });
-    measure("tune", [&] { machine.tunes.play(kTenSecondTune); });
-    measure("busy-pause", [&] { busyPause(machine, kTenSecondPauseSteps, BreakChecks::Yes); });
+    measure("sleep", [&] { services.keyboard.sleepSeconds(10); });
+    measure("tune", [&] { services.tunes.play(kTenSecondTune); });
+    measure("busy-pause", [&] { busyPause(services, kTenSecondPauseSteps, BreakChecks::Yes); });
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ int main() {
     std::optional<SdlPlatform> platform;
     try {
         platform.emplace(queue);
-        Machine machine(*platform, queue);
-        measureWaits(machine);
+        Services services(*platform, queue);
+        measureWaits(services);
     } catch (const SdlError& error) {
         std::fprintf(stderr, "askalot-bench-waits: %s\n", error.what());
         return 1;

@@ -64,7 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     askalot::Screen screen;
     askalot::TextScreen textScreen(screen);
     askalot::GraphicsScreen graphics(screen, textScreen);
-    textScreen.attach(graphics);
     graphics.setMode(kModes[data[0] % std::size(kModes)]);
     graphics.draw(text);
     // The graphics cursor may leave the screen, but only as far as 16 bits reach.

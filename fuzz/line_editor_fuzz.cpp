@@ -18,7 +18,7 @@
 #include "machine/platform.h"
 #include "services/line_editor.h"
 #include "services/line_reader.h"
-#include "services/machine.h"
+#include "services/services.h"
 #include "machine/program_end.h"
 #include "machine/sound_queue.h"
 
@@ -79,15 +79,9 @@ public:
 
     askalot::Time now() override { return now_; }
     long timeOfDayCentiseconds() override { return 0; }
-    void present(const askalot::Screen& screen) override {
-        if (text_ == nullptr) return;
-        require(text_->cursorRow() >= 1 && text_->cursorRow() <= text_->rows(), "the cursor row on the grid");
-        require(text_->cursorColumn() >= 1 && text_->cursorColumn() <= text_->columns() + 1,
-                "the cursor column on the grid or pending");
-        require(screen.cursorRow() == text_->cursorRow() && screen.cursorColumn() == text_->cursorColumn(),
-                "the screen shows the text cursor");
-    }
+    void show(const askalot::Screen& screen) override { screen_ = &screen; }
     std::optional<Input> waitForInput(askalot::Time deadline) override {
+        checkCursor();
         if (!inputs_.empty()) {
             const Input input = inputs_.front();
             inputs_.pop_front();
@@ -99,9 +93,20 @@ public:
     }
 
 private:
+    void checkCursor() const {
+        if (text_ == nullptr || screen_ == nullptr) return;
+        const askalot::Screen& screen = *screen_;
+        require(text_->cursorRow() >= 1 && text_->cursorRow() <= text_->rows(), "the cursor row on the grid");
+        require(text_->cursorColumn() >= 1 && text_->cursorColumn() <= text_->columns() + 1,
+                "the cursor column on the grid or pending");
+        require(screen.cursorRow() == text_->cursorRow() && screen.cursorColumn() == text_->cursorColumn(),
+                "the screen shows the text cursor");
+    }
+
     std::deque<Input> inputs_;
     askalot::Time now_{};
     const askalot::TextScreen* text_ = nullptr;
+    const askalot::Screen* screen_ = nullptr;
 };
 
 void checkField(const std::string& line) {
@@ -130,22 +135,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
 
     askalot::SoundQueue sound;
-    askalot::Machine machine(feed, sound);
-    machine.graphics.setMode(mode);
-    if ((flags & 2) != 0) machine.text.toggleKeyLine();
+    askalot::Services services(feed, sound);
+    services.graphics.setMode(mode);
+    if ((flags & 2) != 0) services.text.toggleKeyLine();
     // Any place locate allows: the bottom row only while the key line is off.
-    const int lastRow = machine.text.keyLineShown() ? machine.text.rows() - 1 : machine.text.rows();
-    machine.text.locate(1 + row % lastRow, 1 + column % machine.text.columns());
-    feed.watch(machine.text);
+    const int lastRow = services.text.keyLineShown() ? services.text.rows() - 1 : services.text.rows();
+    services.text.locate(1 + row % lastRow, 1 + column % services.text.columns());
+    feed.watch(services.text);
 
-    const std::function<void()> beep = [&machine] { machine.tunes.beep(); };
-    askalot::LineEditor editor(machine.text, machine.keyboard, beep);
+    const std::function<void()> beep = [&services] { services.tunes.beep(); };
+    askalot::LineEditor editor(services.text, services.keyboard, beep);
     try {
         for (;;) {
             const std::string line = editor.edit();
             require(line.size() <= askalot::kMaxLineLength, "a line of 255 characters at most");
             checkField(line);
-            const std::string field = machine.lineReader.inputLine(prompt, (flags & 1) != 0);
+            const std::string field = services.lineReader.inputLine(prompt, (flags & 1) != 0);
             require(field.size() <= askalot::kMaxLineLength, "a field of 255 characters at most");
         }
     } catch (const askalot::ProgramEnd& end) {

@@ -12,7 +12,7 @@ public:
 
     Time now() override { return traced_.now(); }
     long timeOfDayCentiseconds() override { return traced_.timeOfDayCentiseconds(); }
-    void present(const Screen& screen) override { traced_.present(screen); }
+    void show(const Screen& screen) override { traced_.show(screen); }
     std::optional<Input> waitForInput(Time deadline) override;
     void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
 

@@ -10,28 +10,29 @@
 #include "quiz/question_screens.h"
 #include "quiz/quiz_intro.h"
 #include "quiz/score_screen.h"
-#include "services/machine.h"
+#include "services/program_stop.h"
+#include "services/services.h"
 
 namespace askalot {
 
-void runProgram(Machine& machine) {
+void runProgram(Services& services) {
     QuizDefinition quiz;
     QuizAttempt attempt;
 
-    runColourBurstOpening(machine);
-    runLogoScreen(machine);
-    runWelcomeScreens(machine);
+    runColourBurstOpening(services);
+    runLogoScreen(services);
+    runWelcomeScreens(services);
 
     // RESTART goes back to the count prompt with nothing shown or cleared in between.
     do {
-        askCountAndTitle(machine, quiz);
-    } while (enterQuestions(machine, quiz) == EntryOutcome::restartRequested);
+        askCountAndTitle(services, quiz);
+    } while (enterQuestions(services, quiz) == EntryOutcome::restartRequested);
 
-    showQuizIntro(machine, quiz);
-    askQuestions(machine, quiz, attempt);
-    showScore(machine, quiz, attempt);
-    runClosingScreen(machine);
-    machine.endProgram();
+    showQuizIntro(services, quiz);
+    askQuestions(services, quiz, attempt);
+    showScore(services, quiz, attempt);
+    runClosingScreen(services);
+    endProgram(services);
 }
 
 }  // namespace askalot

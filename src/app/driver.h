@@ -4,8 +4,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-[[noreturn]] void runProgram(Machine& machine);
+[[noreturn]] void runProgram(Services& services);
 
 }  // namespace askalot

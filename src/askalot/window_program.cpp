@@ -9,7 +9,7 @@
 #include "backends/sdl/sdl_platform.h"
 #include "machine/program_end.h"
 #include "machine/sound_queue.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 namespace {
@@ -30,9 +30,9 @@ int runInWindow(std::string_view programName, const PlatformWrapper& wrap) {
         return reportSdlError(programName, error);
     }
     const std::unique_ptr<Platform> wrapper = wrap ? wrap(*window) : nullptr;
-    Machine machine(wrapper ? *wrapper : *window, queue);
+    Services services(wrapper ? *wrapper : *window, queue);
     try {
-        runProgram(machine);
+        runProgram(services);
     } catch (const ProgramEnd& end) {
         return end.status;
     } catch (const SdlError& error) {

@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void askCountAndTitle(Machine& machine, QuizDefinition& quiz);
+void askCountAndTitle(Services& services, QuizDefinition& quiz);
 
 }  // namespace askalot

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/busy_pause.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 
@@ -49,24 +49,24 @@ bool isChoiceNumber(const std::string& answer) {
     return false;
 }
 
-std::string readLine(Machine& machine) { return machine.lineReader.inputLine("", true); }
+std::string readLine(Services& services) { return services.lineReader.inputLine("", true); }
 
-NextStep enterQuestion(Machine& machine, QuizDefinition& quiz, int k) {
-    auto& text = machine.text;
+NextStep enterQuestion(Services& services, QuizDefinition& quiz, int k) {
+    auto& text = services.text;
     const QuestionEntryRow& row = kQuestionEntryRows[static_cast<std::size_t>(k - 1)];
     QuizQuestion& question = quiz.question(k);
 
-    checkBreak(machine);
+    checkBreak(services);
     text.printLine(row.prompt);
 
     // Stored before the word tests, so the slot may hold RESTART or BACK until it is entered again.
-    checkBreak(machine);
-    question.questionText = readLine(machine);
+    checkBreak(services);
+    question.questionText = readLine(services);
 
-    checkBreak(machine);
+    checkBreak(services);
     if (question.questionText == "RESTART") return NextStep::restart;
 
-    checkBreak(machine);
+    checkBreak(services);
     if (question.questionText == "BACK") {
         if (k > 1) return NextStep::previousQuestion;
         text.printLine("You're on the first question!");
@@ -74,23 +74,23 @@ NextStep enterQuestion(Machine& machine, QuizDefinition& quiz, int k) {
     }
 
     for (std::size_t choice = 0; choice < kChoicePrompts.size(); ++choice) {
-        checkBreak(machine);
+        checkBreak(services);
         text.printLine(kChoicePrompts[choice]);
-        question.choices[choice] = readLine(machine);
+        question.choices[choice] = readLine(services);
     }
 
     // Only the correct-answer question is asked again, as often as needed.
     for (;;) {
-        checkBreak(machine);
+        checkBreak(services);
         text.printLine("Okay. And which answer is correct? (1, 2 or 3?)");
-        question.correctAnswer = readLine(machine);
+        question.correctAnswer = readLine(services);
 
-        checkBreak(machine);
+        checkBreak(services);
         if (isChoiceNumber(question.correctAnswer)) break;
         text.printLine("You must input a number no higher than 3 or lower than 1");
     }
 
-    checkBreak(machine);
+    checkBreak(services);
     text.printText(row.confirmationPrefix);
     text.printText(question.questionText);
     text.printLine(",");
@@ -98,7 +98,7 @@ NextStep enterQuestion(Machine& machine, QuizDefinition& quiz, int k) {
     text.printText(question.correctAnswer);
     text.printLine(".");
 
-    checkBreak(machine);
+    checkBreak(services);
     if (!row.stopCount || quiz.questionCount == *row.stopCount) return NextStep::finished;
     text.printLine("Now on to the next question.");
     return NextStep::nextQuestion;
@@ -106,10 +106,10 @@ NextStep enterQuestion(Machine& machine, QuizDefinition& quiz, int k) {
 
 }  // namespace
 
-EntryOutcome enterQuestions(Machine& machine, QuizDefinition& quiz) {
+EntryOutcome enterQuestions(Services& services, QuizDefinition& quiz) {
     int k = 1;
     for (;;) {
-        switch (enterQuestion(machine, quiz, k)) {
+        switch (enterQuestion(services, quiz, k)) {
             case NextStep::nextQuestion: ++k; break;
             case NextStep::previousQuestion: --k; break;
             case NextStep::sameQuestion: break;

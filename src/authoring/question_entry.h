@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-EntryOutcome enterQuestions(Machine& machine, QuizDefinition& quiz);
+EntryOutcome enterQuestions(Services& services, QuizDefinition& quiz);
 
 }  // namespace askalot

@@ -1,34 +1,34 @@
 #include "closing/closing_screen.h"
 
 #include "app/busy_pause.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 
-void runClosingScreen(Machine& machine) {
-    auto& text = machine.text;
+void runClosingScreen(Services& services) {
+    auto& text = services.text;
 
     // From row 1 of the screen that the score screen has just cleared.
-    checkBreak(machine);
+    checkBreak(services);
     text.printLine("Thank you for using this program from Brindlecote!");
 
-    checkBreak(machine);
+    checkBreak(services);
     text.printLine("(This screen will stay on for 5 seconds.)");
 
     // No octave or length of its own: it plays with those the jingle left, octave 1 and length 15.
-    checkBreak(machine);
-    machine.tunes.play("FEDCFEDCFEDCEEEP11EDEDEFEDEFEDEFF");
+    checkBreak(services);
+    services.tunes.play("FEDCFEDCFEDCEEEP11EDEDEFEDEFEDEFF");
 
-    checkBreak(machine);
-    machine.sleepSeconds(3);
+    checkBreak(services);
+    services.keyboard.sleepSeconds(3);
 
-    checkBreak(machine);
+    checkBreak(services);
     text.printLine("Press any ket to exit.");
 
-    checkBreak(machine);
-    machine.readKey();
+    checkBreak(services);
+    services.keyboard.readKey();
 
-    checkBreak(machine);
+    checkBreak(services);
 }
 
 }  // namespace askalot

@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void runClosingScreen(Machine& machine);
+void runClosingScreen(Services& services);
 
 }  // namespace askalot

@@ -1,7 +1,7 @@
 #pragma once
-// The boundary between the program and the machine it runs on. Two implementations: the SDL window
-// (platform/sdl) and the virtual machine of the headless runner (platform/headless). Services reach the
-// machine only through this interface; nothing above platform/ includes SDL or reads a clock.
+// The boundary between the program and the machine it runs on, implemented by each backend: the SDL
+// window (backends/sdl) and the virtual machine of the headless runner (backends/virtual). Services reach
+// the machine only through this interface; nothing above the backends includes SDL or reads a clock.
 
 #include <chrono>
 #include <cstdint>
@@ -66,10 +66,10 @@ public:
     // The time of day in hundredths of a second since midnight (seeds the opening's random source).
     virtual long timeOfDayCentiseconds() = 0;
 
-    // Asks for the screen model to be shown. The window shows it at most once per display frame and always
-    // before a wait blocks, so every change is visible within a frame; the screen must outlive the platform's
-    // use of it (the driver owns both).
-    virtual void present(const Screen& screen) = 0;
+    // The screen model to show from now on. The window presents it whenever it has changed, at most once per
+    // display frame and always before a wait blocks, so every change is visible within a frame; the screen
+    // must outlive the platform's use of it (main owns both).
+    virtual void show(const Screen& screen) = 0;
 
     // Pumps the platform's events until an input arrives, the deadline passes, or the sound side reports a
     // change (room in the queue, or the end of its wait test). A deadline of kForever means the program waits

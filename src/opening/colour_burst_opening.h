@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void runColourBurstOpening(Machine& machine);
+void runColourBurstOpening(Services& services);
 
 }  // namespace askalot

@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void runLogoScreen(Machine& machine);
+void runLogoScreen(Services& services);
 
 }  // namespace askalot

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/busy_pause.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 
@@ -22,42 +22,42 @@ constexpr std::array<PlacedLine, 3> kInputNotes{{
 
 }  // namespace
 
-void runWelcomeScreens(Machine& machine) {
-    checkBreak(machine);
-    machine.graphics.setMode(12);
+void runWelcomeScreens(Services& services) {
+    checkBreak(services);
+    services.graphics.setMode(12);
 
-    checkBreak(machine);
-    machine.graphics.draw(kFrame);
+    checkBreak(services);
+    services.graphics.draw(kFrame);
 
-    checkBreak(machine);
-    machine.text.locate(12, 20);
-    machine.text.printLine("Welcome to the Brindlecote Askalot!");
+    checkBreak(services);
+    services.text.locate(12, 20);
+    services.text.printLine("Welcome to the Brindlecote Askalot!");
 
-    checkBreak(machine);
-    machine.sleepSeconds(1);
+    checkBreak(services);
+    services.keyboard.sleepSeconds(1);
 
     // No octave or length of its own: it plays with those the jingle left, octave 1 and length 15.
-    checkBreak(machine);
-    machine.tunes.play("cdefedcfedcdc");
+    checkBreak(services);
+    services.tunes.play("cdefedcfedcdc");
 
-    checkBreak(machine);
-    machine.sleepSeconds(5);
+    checkBreak(services);
+    services.keyboard.sleepSeconds(5);
 
     // The clear also brings the graphics cursor back to the centre, where the frame must start again.
-    checkBreak(machine);
-    machine.text.clearScreen();
+    checkBreak(services);
+    services.text.clearScreen();
 
-    checkBreak(machine);
-    machine.graphics.draw(kFrame);
+    checkBreak(services);
+    services.graphics.draw(kFrame);
 
-    checkBreak(machine);
-    machine.text.printLinesAt(kInputNotes);
+    checkBreak(services);
+    services.text.printLinesAt(kInputNotes);
 
-    checkBreak(machine);
-    machine.sleepSeconds(6);
+    checkBreak(services);
+    services.keyboard.sleepSeconds(6);
 
-    checkBreak(machine);
-    machine.text.clearScreen();
+    checkBreak(services);
+    services.text.clearScreen();
 }
 
 }  // namespace askalot

@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void runWelcomeScreens(Machine& machine);
+void runWelcomeScreens(Services& services);
 
 }  // namespace askalot

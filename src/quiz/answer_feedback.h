@@ -5,9 +5,9 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void showCorrectFeedback(Machine& machine, QuizAttempt& attempt);
-void showWrongFeedback(Machine& machine);
+void showCorrectFeedback(Services& services, QuizAttempt& attempt);
+void showWrongFeedback(Services& services);
 
 }  // namespace askalot

@@ -6,7 +6,7 @@
 
 #include "app/busy_pause.h"
 #include "quiz/answer_feedback.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 
@@ -44,56 +44,56 @@ constexpr std::array<QuestionScreenLayout, kQuestionSlots> kQuestionScreens{{
 
 constexpr std::array<std::string_view, 3> kChoiceLabels{"1)", "2)", "3)"};
 
-void askQuestion(Machine& machine, const QuizDefinition& quiz, QuizAttempt& attempt, int k) {
-    auto& text = machine.text;
+void askQuestion(Services& services, const QuizDefinition& quiz, QuizAttempt& attempt, int k) {
+    auto& text = services.text;
     const QuestionScreenLayout& layout = kQuestionScreens[static_cast<std::size_t>(k - 1)];
     const QuizQuestion& question = quiz.question(k);
     std::string& selection = attempt.selections[static_cast<std::size_t>(k - 1)];
 
     // Question 1 starts on the screen that the instructions have just cleared.
-    checkBreak(machine);
+    checkBreak(services);
     if (k >= 2) text.clearScreen();
 
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(layout.headingRow, layout.headingColumn);
     text.printLine(layout.heading);
 
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(layout.questionRow, layout.questionColumn);
     text.printLine(question.questionText);
 
     for (std::size_t choice = 0; choice < kChoiceLabels.size(); ++choice) {
-        checkBreak(machine);
+        checkBreak(services);
         text.locate(layout.firstChoiceRow + static_cast<int>(choice), layout.choiceColumn);
         text.printText(kChoiceLabels[choice]);
         text.printLine(question.choices[choice]);
     }
 
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(layout.promptRow, layout.promptColumn);
-    selection = machine.lineReader.inputLine(layout.prompt, true);
+    selection = services.lineReader.inputLine(layout.prompt, true);
 
     // The typed selection is not seen again.
-    checkBreak(machine);
+    checkBreak(services);
     text.clearScreen();
 
     // Whole texts as typed: "02" or "2.0" is not the answer "2".
-    checkBreak(machine);
+    checkBreak(services);
     if (selection == question.correctAnswer) {
-        showCorrectFeedback(machine, attempt);
+        showCorrectFeedback(services, attempt);
     } else {
-        showWrongFeedback(machine);
+        showWrongFeedback(services);
     }
 }
 
 }  // namespace
 
-void askQuestions(Machine& machine, const QuizDefinition& quiz, QuizAttempt& attempt) {
+void askQuestions(Services& services, const QuizDefinition& quiz, QuizAttempt& attempt) {
     for (int k = 1; k <= kQuestionSlots; ++k) {
-        askQuestion(machine, quiz, attempt, k);
+        askQuestion(services, quiz, attempt, k);
         const QuestionScreenLayout& layout = kQuestionScreens[static_cast<std::size_t>(k - 1)];
         if (!layout.stopCount) return;
-        checkBreak(machine);
+        checkBreak(services);
         if (quiz.questionCount == *layout.stopCount) return;
     }
 }

@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void askQuestions(Machine& machine, const QuizDefinition& quiz, QuizAttempt& attempt);
+void askQuestions(Services& services, const QuizDefinition& quiz, QuizAttempt& attempt);
 
 }  // namespace askalot

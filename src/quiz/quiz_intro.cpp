@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/busy_pause.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 
@@ -20,51 +20,51 @@ constexpr std::array<PlacedLine, 4> kInstructions{{
 
 }  // namespace
 
-void showQuizIntro(Machine& machine, const QuizDefinition& quiz) {
-    auto& text = machine.text;
+void showQuizIntro(Services& services, const QuizDefinition& quiz) {
+    auto& text = services.text;
 
     // Below the last line of question entry, on the same screen.
-    checkBreak(machine);
+    checkBreak(services);
     text.printLine("Now, take the quiz!");
 
-    checkBreak(machine);
-    machine.sleepSeconds(1);
+    checkBreak(services);
+    services.keyboard.sleepSeconds(1);
 
     // The message stands for no work: only the wait follows it.
-    checkBreak(machine);
+    checkBreak(services);
     text.printLine("Compiling Quiz.....");
 
-    checkBreak(machine);
-    machine.sleepSeconds(2);
+    checkBreak(services);
+    services.keyboard.sleepSeconds(2);
 
-    checkBreak(machine);
+    checkBreak(services);
     text.clearScreen();
     text.hideKeyLine();
 
     // Not centred: the banner starts at column 30 whatever the title's length.
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(10, 30);
     text.printText("***");
     text.printText(quiz.title);
     text.printLine("***");
 
     for (const PlacedLine& line : kInstructions) {
-        checkBreak(machine);
+        checkBreak(services);
         text.locate(line.row, line.column);
         text.printLine(line.text);
     }
 
-    checkBreak(machine);
-    busyPause(machine, 3000);
+    checkBreak(services);
+    busyPause(services, 3000);
 
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(23, 25);
     text.printLine("PRESS ANY KEY TO CONTINUE.");
 
-    checkBreak(machine);
-    machine.readKey();
+    checkBreak(services);
+    services.keyboard.readKey();
 
-    checkBreak(machine);
+    checkBreak(services);
     text.clearScreen();
 }
 

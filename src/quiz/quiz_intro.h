@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void showQuizIntro(Machine& machine, const QuizDefinition& quiz);
+void showQuizIntro(Services& services, const QuizDefinition& quiz);
 
 }  // namespace askalot

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/busy_pause.h"
-#include "services/machine.h"
+#include "services/services.h"
 
 namespace askalot {
 
@@ -32,11 +32,11 @@ constexpr std::array<PossibleScoreLine, 10> kPossibleScoreLines{{
 
 }  // namespace
 
-void showScore(Machine& machine, const QuizDefinition& quiz, const QuizAttempt& attempt) {
-    auto& text = machine.text;
+void showScore(Services& services, const QuizDefinition& quiz, const QuizAttempt& attempt) {
+    auto& text = services.text;
 
     // Drawn over the last verdict without a clear: the score line is longer than either verdict.
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(15, 20);
     text.printText("Your score is:");
     text.printNumber(attempt.score);
@@ -44,24 +44,24 @@ void showScore(Machine& machine, const QuizDefinition& quiz, const QuizAttempt& 
 
     // The count text picks the line; a count that matches none leaves row 16 empty.
     for (const PossibleScoreLine& line : kPossibleScoreLines) {
-        checkBreak(machine);
+        checkBreak(services);
         if (quiz.questionCount == line.countText) {
             text.printLine(std::string(static_cast<std::size_t>(line.blanks), ' ') + std::string(line.possibleScore));
             break;
         }
     }
 
-    checkBreak(machine);
+    checkBreak(services);
     text.locate(20, 20);
     text.printLine("Press any key to continue.");
 
-    checkBreak(machine);
-    machine.readKey();
+    checkBreak(services);
+    services.keyboard.readKey();
 
-    checkBreak(machine);
+    checkBreak(services);
     text.clearScreen();
 
-    checkBreak(machine);
+    checkBreak(services);
 }
 
 }  // namespace askalot

@@ -5,8 +5,8 @@
 
 namespace askalot {
 
-class Machine;
+struct Services;
 
-void showScore(Machine& machine, const QuizDefinition& quiz, const QuizAttempt& attempt);
+void showScore(Services& services, const QuizDefinition& quiz, const QuizAttempt& attempt);
 
 }  // namespace askalot

@@ -3,7 +3,7 @@
 #include "app/driver.h"
 #include "runner/run_recorder.h"
 #include "backends/virtual/virtual_platform.h"
-#include "services/machine.h"
+#include "services/services.h"
 #include "machine/program_end.h"
 #include "machine/sound_queue.h"
 
@@ -15,9 +15,9 @@ HeadlessResult runHeadless(const HeadlessOptions& options) {
     int status = 0;
     {
         VirtualPlatform platform(queue, options.presses, options.clockCentiseconds, recorder);
-        Machine machine(platform, queue);
+        Services services(platform, queue);
         try {
-            runProgram(machine);
+            runProgram(services);
         } catch (const ProgramEnd& end) {
             status = end.status;
         }

@@ -70,7 +70,10 @@ int roundHalfEven(float value) {
 
 GraphicsScreen::GraphicsScreen(Screen& screen, TextScreen& text) : screen_(screen), text_(text) {
     loadStandardColours(screen_);
+    text_.attach(this);
 }
+
+GraphicsScreen::~GraphicsScreen() { text_.attach(nullptr); }
 
 void GraphicsScreen::setMode(int mode) {
     if (mode == screen_.mode()) return;

@@ -18,7 +18,11 @@ struct Point {
 
 class GraphicsScreen {
 public:
+    // Draws on `screen` beside `text`, which it keeps informed of mode changes (and which tells it of clears).
     GraphicsScreen(Screen& screen, TextScreen& text);
+    ~GraphicsScreen();
+    GraphicsScreen(const GraphicsScreen&) = delete;
+    GraphicsScreen& operator=(const GraphicsScreen&) = delete;
 
     // 7, 12 or 13; the mode already in force changes nothing.
     void setMode(int mode);

@@ -1,14 +1,41 @@
 #include "services/keyboard.h"
 
-#include "machine/screen.h"
+#include <chrono>
+
+#include "machine/sound_queue.h"
+#include "services/event_pump.h"
 
 namespace askalot {
 
-Keyboard::Keyboard(Platform& platform, const Screen& screen) : platform_(platform), screen_(screen) {}
+Keyboard::Keyboard(EventPump& pump) : pump_(pump) {}
 
-std::optional<Input> Keyboard::pump(Time deadline) {
-    platform_.present(screen_);
-    std::optional<Input> input = platform_.waitForInput(deadline);
+std::string Keyboard::readKey() {
+    pump_.checkpoint(CheckpointEvent::Key);
+    for (;;) {
+        const KeyEvent key = nextKey();
+        if (key.character != 0) return std::string(1, static_cast<char>(key.character));
+    }
+}
+
+long sleepTicks(int seconds) {
+    // 18 ticks a second, and one more for every 5 seconds, the fifth rounded to the nearest: a remainder
+    // of 3 or 4 rounds up, 1 or 2 down.
+    const long fifths = seconds / 5 + (seconds % 5 >= 3 ? 1 : 0);
+    return 18L * seconds + fifths;
+}
+
+void Keyboard::sleepSeconds(int seconds) {
+    pump_.checkpoint(CheckpointEvent::Sleep, seconds);
+    // The system clock ticks 1193182 / 65536 times a second.
+    const auto length = std::chrono::nanoseconds(sleepTicks(seconds) * 65536LL * 1'000'000'000LL / kTimerInputHz);
+    const Time deadline = pump_.now() + length;
+    while (pump_.now() < deadline) {
+        if (waitUntil(deadline)) return;
+    }
+}
+
+std::optional<Input> Keyboard::collect(Time deadline) {
+    std::optional<Input> input = pump_.waitForInput(deadline);
     if (input) file(*input);
     return input;
 }
@@ -32,33 +59,35 @@ void Keyboard::file(const Input& input) {
 }
 
 void Keyboard::poll() {
-    const Time now = platform_.now();
-    while (pump(now)) {
+    const Time now = pump_.now();
+    while (collect(now)) {
     }
 }
 
 bool Keyboard::waitUntil(Time deadline) {
-    while (platform_.now() < deadline) {
-        if (const auto input = pump(deadline); input && input->kind != Input::Kind::Refused) return true;
+    while (pump_.now() < deadline) {
+        if (const auto input = collect(deadline); input && input->kind != Input::Kind::Refused) return true;
     }
     return false;
 }
 
-void Keyboard::waitForSound(Time deadline) { pump(deadline); }
+void Keyboard::waitForSound(Time deadline) { collect(deadline); }
 
 KeyEvent Keyboard::nextKey() {
-    while (queue_.empty()) pump(kForever);
-    const KeyEvent key = queue_.front();
-    queue_.pop_front();
-    return key;
+    while (queue_.empty()) collect(kForever);
+    return takeKey();
 }
 
 KeyEvent Keyboard::nextKeyOrBreak() {
     stopIfBreakPending();
     while (queue_.empty()) {
-        pump(kForever);
+        collect(kForever);
         stopIfBreakPending();
     }
+    return takeKey();
+}
+
+KeyEvent Keyboard::takeKey() {
     const KeyEvent key = queue_.front();
     queue_.pop_front();
     return key;

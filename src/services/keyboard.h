@@ -1,31 +1,34 @@
 #pragma once
-// The keyboard side of the program thread: the type-ahead queue, the break request and the waits that
-// pump the platform's events. Every wait of the program goes through here, so keys are collected, the
-// screen is presented and Ctrl+Break is seen wherever the program is.
+// The keyboard: the type-ahead queue and the break request, filled from the events that its waits pump,
+// and the keyboard's calls of the program (readKey, sleepSeconds).
 
 #include <cstddef>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "machine/platform.h"
 
 namespace askalot {
 
-class Screen;
+class EventPump;
 
 class Keyboard {
 public:
     // A PC keyboard buffer holds 15 presses; a press that finds it full is dropped with a beep.
     static constexpr std::size_t kQueueCapacity = 15;
 
-    Keyboard(Platform& platform, const Screen& screen);
+    explicit Keyboard(EventPump& pump);
 
     // Called for the beep of a refused or dropped key, and for stopping on a pending break.
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
     void setBreakStop(std::function<void()> stopForBreak) { stopForBreak_ = std::move(stopForBreak); }
 
-    Time now() { return platform_.now(); }
+    // A one-character text: the character of the next key that gives one.
+    std::string readKey();
+    // Waits 18.2 ticks a second, rounded as the PC's timer counts; any key press ends it at once.
+    void sleepSeconds(int seconds);
 
     // Collects what has arrived, without waiting.
     void poll();
@@ -47,23 +50,20 @@ public:
     // Calls the break stop (Ctrl+C in the line editor); it does not return.
     void stopForBreak();
 
-    // Records a checkpoint of the run with the screen as it is (the headless runner's manifest).
-    void checkpoint(CheckpointEvent event, long value = 0) { platform_.checkpoint(Checkpoint{event, value}, screen_); }
-
-    const Screen& screen() const { return screen_; }
-    Platform& platform() { return platform_; }
-
 private:
-    // One call of the platform; returns what came in, after filing it.
-    std::optional<Input> pump(Time deadline);
+    // One wait of the pump; returns what came in, after filing it.
+    std::optional<Input> collect(Time deadline);
     void file(const Input& input);
+    KeyEvent takeKey();
 
-    Platform& platform_;
-    const Screen& screen_;
+    EventPump& pump_;
     std::deque<KeyEvent> queue_;
     bool breakPending_ = false;
     std::function<void()> beep_;
     std::function<void()> stopForBreak_;
 };
+
+// The system-clock ticks (1193182 / 65536 Hz) that sleepSeconds counts for n seconds.
+long sleepTicks(int seconds);
 
 }  // namespace askalot

@@ -1,17 +1,17 @@
 #include "services/line_reader.h"
 
-#include "services/keyboard.h"
+#include "services/event_pump.h"
 #include "services/text_screen.h"
 
 namespace askalot {
 
-LineReader::LineReader(TextScreen& text, Keyboard& keyboard)
-    : text_(text), keyboard_(keyboard), editor_(text, keyboard, beep_) {}
+LineReader::LineReader(TextScreen& text, Keyboard& keyboard, EventPump& pump)
+    : text_(text), pump_(pump), editor_(text, keyboard, beep_) {}
 
 std::string LineReader::inputLine(std::string_view prompt, bool questionMark) {
     for (;;) {
         writePrompt(prompt, questionMark);
-        keyboard_.checkpoint(CheckpointEvent::Line);
+        pump_.checkpoint(CheckpointEvent::Line);
         if (auto field = splitField(editor_.edit())) return *field;
         text_.lineEnd();
         text_.printText("Redo from start");

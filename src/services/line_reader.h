@@ -11,13 +11,14 @@
 namespace askalot {
 
 class TextScreen;
+class EventPump;
 class Keyboard;
 
 class LineReader {
 public:
     static constexpr std::size_t kMaxLength = kMaxLineLength;
 
-    LineReader(TextScreen& text, Keyboard& keyboard);
+    LineReader(TextScreen& text, Keyboard& keyboard, EventPump& pump);
     // The editor holds on to this reader's beep.
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
@@ -32,7 +33,7 @@ private:
     void writePrompt(std::string_view prompt, bool questionMark);
 
     TextScreen& text_;
-    Keyboard& keyboard_;
+    EventPump& pump_;
     std::function<void()> beep_;
     LineEditor editor_;
 };

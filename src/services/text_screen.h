@@ -25,8 +25,8 @@ class TextScreen {
 public:
     explicit TextScreen(Screen& screen);
 
-    // The graphics side, told about clears in a graphics mode.
-    void attach(GraphicsScreen& graphics) { graphics_ = &graphics; }
+    // The graphics side, told about clears in a graphics mode; a GraphicsScreen attaches itself.
+    void attach(GraphicsScreen* graphics) { graphics_ = graphics; }
 
     // After a real mode change: the new grid, text colour 15, cursor home, key line redrawn if shown.
     void applyMode(int columns, int rows, int cellWidth, int cellHeight);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "services/event_pump.h"
 #include "services/keyboard.h"
 #include "services/programming_error.h"
 
@@ -25,7 +26,8 @@ std::string capitals(std::string text) {
 
 }  // namespace
 
-TunePlayer::TunePlayer(SoundQueue& queue, Keyboard& keyboard) : queue_(queue), keyboard_(keyboard) {}
+TunePlayer::TunePlayer(SoundQueue& queue, Keyboard& keyboard, EventPump& pump)
+    : queue_(queue), keyboard_(keyboard), pump_(pump) {}
 
 void TunePlayer::defineText(std::string name, std::string text) { texts_[capitals(std::move(name))] = std::move(text); }
 
@@ -85,7 +87,7 @@ void TunePlayer::waitForRoom() {
 Time TunePlayer::soundDeadline() {
     // The playing side wakes the wait when something changes; the deadline only bounds a missed wake.
     const int64_t ticks = std::max<int64_t>(1, queue_.ticksUntilChange()) + 1;
-    return keyboard_.now() + Time(ticks * kTimerPeriodsPerQueueTick * 1'000'000'000LL / kTimerInputHz + 1);
+    return pump_.now() + Time(ticks * kTimerPeriodsPerQueueTick * 1'000'000'000LL / kTimerInputHz + 1);
 }
 
 }  // namespace askalot

@@ -12,11 +12,12 @@
 
 namespace askalot {
 
+class EventPump;
 class Keyboard;
 
 class TunePlayer {
 public:
-    TunePlayer(SoundQueue& queue, Keyboard& keyboard);
+    TunePlayer(SoundQueue& queue, Keyboard& keyboard, EventPump& pump);
 
     // The texts that an X command can reference: "X" then the name, then ";" (as in "XSCALE;"). Names
     // count in either letter case.
@@ -27,6 +28,8 @@ public:
     void tone(int frequency, float clockTicks);
     // The short signal of the line editor and the keyboard; left out while anything sounds.
     void beep();
+    // Drops everything queued: the speaker falls silent at once.
+    void silence() { queue_.clear(); }
 
     const TuneSettings& settings() const { return settings_; }
 
@@ -39,6 +42,7 @@ private:
 
     SoundQueue& queue_;
     Keyboard& keyboard_;
+    EventPump& pump_;
     TuneSettings settings_;
     std::map<std::string, std::string, std::less<>> texts_;
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/pacing.h"
-#include "services/machine.h"
+#include "services/services.h"
 #include "machine/sound_queue.h"
 
 namespace askalot {
@@ -21,7 +21,7 @@ public:
 
     Time now() override { return now_; }
     long timeOfDayCentiseconds() override { return 0; }
-    void present(const Screen&) override {}
+    void show(const Screen&) override {}
     std::optional<Input> waitForInput(Time deadline) override {
         if (deadline > now_) now_ = deadline + overshoot_;
         return std::nullopt;
@@ -35,10 +35,10 @@ private:
 };
 
 struct Harness {
-    explicit Harness(Time overshoot) : platform(overshoot), machine(platform, queue) {}
+    explicit Harness(Time overshoot) : platform(overshoot), services(platform, queue) {}
     LateWakingPlatform platform;
     SoundQueue queue;
-    Machine machine;
+    Services services;
 };
 
 struct OvershootCase {
@@ -52,7 +52,7 @@ class BackToBackPauses : public ::testing::TestWithParam<OvershootCase> {};
 // last overrun; without the make-up every pause would add its own.
 TEST_P(BackToBackPauses, LastAsLongAsTheirStepsAddUpTo) {
     Harness run(GetParam().overshoot);
-    for (int pause = 0; pause < 4; ++pause) busyPause(run.machine, 2000);
+    for (int pause = 0; pause < 4; ++pause) busyPause(run.services, 2000);
     EXPECT_GE(run.platform.now(), 400ms);
     EXPECT_LE(run.platform.now(), 400ms + GetParam().overshoot);
 }
@@ -65,14 +65,14 @@ INSTANTIATE_TEST_SUITE_P(Pacer, BackToBackPauses,
 // A ring loop whose drawing overran its last step: the palette loop after it makes up the time.
 TEST(Pacer, MakesUpWorkDoneInTheLastStepOfTheLoopBefore) {
     Harness run(0ms);
-    Pacer rings(run.machine, kRingLoopRepetition);
+    Pacer rings(run.services, kRingLoopRepetition);
     for (int k = 0; k < 48; ++k) {
         run.platform.spend(k == 47 ? 5ms : 100us);
         rings.step();
     }
     rings.finish();
     EXPECT_EQ(run.platform.now(), 48 * kRingLoopRepetition + 3ms);
-    Pacer palette(run.machine, kPaletteLoopRepetition);
+    Pacer palette(run.services, kPaletteLoopRepetition);
     for (int i = 0; i < 256; ++i) palette.step();
     palette.finish();
     EXPECT_EQ(run.platform.now(), 48 * kRingLoopRepetition + 256 * kPaletteLoopRepetition);
@@ -82,12 +82,12 @@ TEST(Pacer, MakesUpWorkDoneInTheLastStepOfTheLoopBefore) {
 // shows for the rest of its length.
 TEST(Pacer, MakesUpNoMoreThanTheLimit) {
     Harness run(0ms);
-    Pacer held(run.machine, kBusyPauseStep);
+    Pacer held(run.services, kBusyPauseStep);
     held.step();
     run.platform.spend(1s);
     held.finish();
     const Time resumed = run.platform.now();
-    busyPause(run.machine, 2000);
+    busyPause(run.services, 2000);
     EXPECT_EQ(run.platform.now() - resumed, 100ms - kPacingCatchUpLimit);
 }
 

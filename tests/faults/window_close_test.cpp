@@ -10,7 +10,7 @@
 
 #include "app/busy_pause.h"
 #include "machine/platform.h"
-#include "services/machine.h"
+#include "services/services.h"
 #include "machine/program_end.h"
 
 namespace askalot {
@@ -26,7 +26,7 @@ public:
 
     Time now() override { return now_ += 1us; }
     long timeOfDayCentiseconds() override { return 0; }
-    void present(const Screen&) override {}
+    void show(const Screen&) override {}
     std::optional<Input> waitForInput(Time deadline) override {
         if (deadline < closeAt_) {
             now_ = std::max(now_, deadline);
@@ -47,20 +47,20 @@ private:
 
 struct Wait {
     const char* name;
-    std::function<void(Machine&)> run;
+    std::function<void(Services&)> run;
 };
 
 TEST(WindowClose, EndsEveryKindOfWaitAtOnce) {
     const Wait kWaits[] = {
-        {"line input", [](Machine& m) { m.lineReader.inputLine("", true); }},
-        {"key read", [](Machine& m) { m.readKey(); }},
-        {"sleep", [](Machine& m) { m.sleepSeconds(6); }},
-        {"pause with break checks", [](Machine& m) { busyPause(m, 8100, BreakChecks::Yes); }},
-        {"pause without break checks", [](Machine& m) { busyPause(m, 3000, BreakChecks::No); }},
-        {"tune", [](Machine& m) { m.tunes.play("L1CDEF"); }},
-        {"tone waiting for the one before", [](Machine& m) {
-             m.tunes.tone(40, 10);
-             m.tunes.tone(40, 10);
+        {"line input", [](Services& s) { s.lineReader.inputLine("", true); }},
+        {"key read", [](Services& s) { s.keyboard.readKey(); }},
+        {"sleep", [](Services& s) { s.keyboard.sleepSeconds(6); }},
+        {"pause with break checks", [](Services& s) { busyPause(s, 8100, BreakChecks::Yes); }},
+        {"pause without break checks", [](Services& s) { busyPause(s, 3000, BreakChecks::No); }},
+        {"tune", [](Services& s) { s.tunes.play("L1CDEF"); }},
+        {"tone waiting for the one before", [](Services& s) {
+             s.tunes.tone(40, 10);
+             s.tunes.tone(40, 10);
          }},
     };
     // Nothing plays the queue here, so the sound waits last until the close.
@@ -68,9 +68,9 @@ TEST(WindowClose, EndsEveryKindOfWaitAtOnce) {
         const Time closeAt = 40ms;
         ClosingWindow window(closeAt);
         SoundQueue queue;
-        Machine machine(window, queue);
+        Services services(window, queue);
         try {
-            wait.run(machine);
+            wait.run(services);
             ADD_FAILURE() << wait.name << ": the wait ended without the close";
         } catch (const ProgramEnd& end) {
             EXPECT_EQ(end.status, 0) << wait.name;

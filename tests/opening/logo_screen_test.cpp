@@ -98,7 +98,6 @@ TEST(LogoScreenTest, LetteringIsTheLogoStrokesDrawnFromTheCentre) {
     Screen screen;
     TextScreen text(screen);
     GraphicsScreen graphics(screen, text);
-    text.attach(graphics);
     graphics.setMode(13);
     for (const std::string_view strokes : kLogoStrokes) graphics.draw(strokes);
     const Snapshot drawn = snapshotOf(screen);

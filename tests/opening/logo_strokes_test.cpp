@@ -18,7 +18,6 @@ using Pixels = std::set<std::pair<int, int>>;
 class LogoStrokesTest : public ::testing::Test {
 protected:
     LogoStrokesTest() {
-        text.attach(graphics);
         graphics.setMode(13);
     }
 

@@ -19,8 +19,6 @@ using Pixels = std::set<std::pair<int, int>>;
 
 class GraphicsScreenTest : public ::testing::Test {
 protected:
-    GraphicsScreenTest() { text.attach(graphics); }
-
     Pixels pixelsOf(int colour) const {
         Pixels found;
         for (int y = 0; y < screen.height(); ++y) {

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "services/event_pump.h"
 #include "services/keyboard.h"
 #include "machine/screen.h"
 #include "services/text_screen.h"
@@ -61,8 +62,9 @@ protected:
     testing::FakePlatform platform;
     Screen screen;
     TextScreen text{screen};
-    Keyboard keyboard{platform, screen};
-    LineReader reader{text, keyboard};
+    EventPump pump{platform, screen};
+    Keyboard keyboard{pump};
+    LineReader reader{text, keyboard, pump};
     int beeps = 0;
 };
 
@@ -247,7 +249,7 @@ TEST_F(LineReaderTest, LineFillingItsRowEndsWithOneLineEnd) {
 TEST_F(LineReaderTest, CursorMarksTheInsertionPoint) {
     // Each wait shows the screen: the cursor of the line's first cell, then in insert mode.
     std::vector<std::vector<uint8_t>> shownCells;
-    platform.onPresent = [&](const Screen& shown) {
+    platform.onWait = [&](const Screen& shown) {
         std::vector<uint8_t> cell;
         for (int y = 64; y < 80; ++y) cell.push_back(shown.pixel(16, y));
         shownCells.push_back(cell);

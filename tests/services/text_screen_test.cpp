@@ -191,7 +191,6 @@ TEST_F(TextScreenTest, KeyLineOnBottomRow) {
 
 TEST_F(TextScreenTest, ClearScreenBlanksHomesAndResetsGraphics) {
     GraphicsScreen graphics(screen, text);
-    text.attach(graphics);
     screen.fillRect(0, 0, 640, 480, 9);
     text.locate(7, 7);
     text.setColour(4);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "services/event_pump.h"
 #include "services/keyboard.h"
 #include "machine/screen.h"
 #include "support/sound_fake_platform.h"
@@ -26,8 +27,9 @@ struct Rig {
     SoundQueue queue;
     SoundFakePlatform platform{queue};
     Screen screen;
-    Keyboard keyboard{platform, screen};
-    TunePlayer player{queue, keyboard};
+    EventPump pump{platform, screen};
+    Keyboard keyboard{pump};
+    TunePlayer player{queue, keyboard, pump};
 };
 
 class TunePlayerTest : public ::testing::Test {

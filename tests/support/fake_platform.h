@@ -36,11 +36,10 @@ public:
 
     Time now() override { return now_; }
     long timeOfDayCentiseconds() override { return 12L * 60 * 60 * 100; }
-    void present(const Screen& screen) override {
-        if (onPresent) onPresent(screen);
-    }
+    void show(const Screen& screen) override { screen_ = &screen; }
 
     std::optional<Input> waitForInput(Time deadline) override {
+        if (onWait && screen_ != nullptr) onWait(*screen_);
         if (!script_.empty()) {
             const Input input = script_.front();
             script_.pop_front();
@@ -56,10 +55,11 @@ public:
     }
 
     std::vector<RecordedCheckpoint> checkpoints;
-    // Sees the screen as it is shown before each wait (the line editor's cursor, for one).
-    std::function<void(const Screen&)> onPresent;
+    // Sees the screen as it is shown at each wait (the line editor's cursor, for one).
+    std::function<void(const Screen&)> onWait;
 
 private:
+    const Screen* screen_ = nullptr;
     std::deque<Input> script_;
     Time now_{};
 };

@@ -31,7 +31,7 @@ public:
 
     Time now() override { return now_; }
     long timeOfDayCentiseconds() override { return 0; }
-    void present(const Screen&) override {}
+    void show(const Screen&) override {}
 
     std::optional<Input> waitForInput(Time deadline) override {
         if (deadline == kForever) throw std::logic_error("a sound wait asked for a key");

@@ -77,8 +77,6 @@ long SdlPlatform::timeOfDayCentiseconds() {
     return ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 100L + centiseconds;
 }
 
-void SdlPlatform::present(const Screen& screen) { screen_ = &screen; }
-
 std::optional<Time> SdlPlatform::presentIfDue() {
     if (screen_ == nullptr || !window_.outdated(*screen_)) return std::nullopt;
     const Time current = now();

@@ -38,7 +38,7 @@ public:
 
     Time now() override;
     long timeOfDayCentiseconds() override;
-    void present(const Screen& screen) override;
+    void show(const Screen& screen) override { screen_ = &screen; }
     std::optional<Input> waitForInput(Time deadline) override;
 
 private:

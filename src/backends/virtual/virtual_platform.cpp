@@ -90,7 +90,7 @@ Input VirtualPlatform::press() {
 }
 
 void VirtualPlatform::endOfScript() {
-    // The keyboard presents the screen before every wait, so the one shown is the one the user sees.
+    // The screen as it is now is the one the user sees during the key wait.
     static const Screen blank;
     observer_.scriptEnded(now_, shown_ ? *shown_ : blank);
     throw ProgramEnd{kScriptEndStatus};

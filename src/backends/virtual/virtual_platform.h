@@ -34,7 +34,7 @@ public:
 
     Time now() override { return now_; }
     long timeOfDayCentiseconds() override;
-    void present(const Screen& screen) override { shown_ = &screen; }
+    void show(const Screen& screen) override { shown_ = &screen; }
     std::optional<Input> waitForInput(Time deadline) override;
     void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
 

@@ -8,7 +8,7 @@
 #include "runner/headless_runner.h"
 #include "runner/run_recorder.h"
 #include "backends/virtual/virtual_clock.h"
-#include "services/machine.h"
+#include "services/services.h"
 #include "machine/program_end.h"
 
 namespace askalot {
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 // The services on the virtual platform, without the program: each test makes the calls a phase would.
 struct Harness {
     explicit Harness(std::string_view script, long clock = kNoonCentiseconds)
-        : platform(queue, parseKeyScript(script).presses, clock, recorder), machine(platform, queue) {}
+        : platform(queue, parseKeyScript(script).presses, clock, recorder), services(platform, queue) {}
 
     std::vector<RunEvent> events() const {
         std::vector<RunEvent> events;
@@ -31,7 +31,7 @@ struct Harness {
     RunRecorder recorder{std::nullopt};
     SoundQueue queue;
     VirtualPlatform platform;
-    Machine machine;
+    Services services;
 };
 
 // The first sample of queue tick k.
@@ -41,11 +41,11 @@ Time sleepLength(int seconds) { return Time(sleepTicks(seconds) * 65536LL * 1'00
 
 TEST(VirtualPlatform, AWaitedKeyLandsInsideASleepCountedFromThePreviousPress) {
     Harness run("<wait 1500>a<wait 1000>b");
-    run.machine.sleepSeconds(5);
+    run.services.keyboard.sleepSeconds(5);
     EXPECT_EQ(run.platform.now(), 1500ms);
-    EXPECT_EQ(run.machine.readKey(), "a");  // waiting in the queue: no time passes
+    EXPECT_EQ(run.services.keyboard.readKey(), "a");  // waiting in the queue: no time passes
     EXPECT_EQ(run.platform.now(), 1500ms);
-    run.machine.sleepSeconds(5);
+    run.services.keyboard.sleepSeconds(5);
     EXPECT_EQ(run.platform.now(), 2500ms);
     EXPECT_EQ(run.events(), (std::vector{RunEvent::Sleep, RunEvent::Key, RunEvent::Sleep}));
     EXPECT_EQ(run.result().manifest[0].value, 5);
@@ -54,17 +54,17 @@ TEST(VirtualPlatform, AWaitedKeyLandsInsideASleepCountedFromThePreviousPress) {
 
 TEST(VirtualPlatform, AnUnwaitedKeyWaitsForAKeyRead) {
     Harness run("a");
-    run.machine.sleepSeconds(2);
+    run.services.keyboard.sleepSeconds(2);
     EXPECT_EQ(run.platform.now(), sleepLength(2));
-    EXPECT_EQ(run.machine.readKey(), "a");
+    EXPECT_EQ(run.services.keyboard.readKey(), "a");
     EXPECT_EQ(run.platform.now(), sleepLength(2));
 }
 
 TEST(VirtualPlatform, AKeyWaitJumpsTheClockToAWaitedKey) {
     Harness run("x<wait 2500>y");
-    EXPECT_EQ(run.machine.readKey(), "x");
+    EXPECT_EQ(run.services.keyboard.readKey(), "x");
     EXPECT_EQ(run.platform.now(), 0ms);
-    EXPECT_EQ(run.machine.readKey(), "y");
+    EXPECT_EQ(run.services.keyboard.readKey(), "y");
     EXPECT_EQ(run.platform.now(), 2500ms);
     EXPECT_EQ(run.result().audio.size(), 2500u * 48);  // silence, but the whole run
 }
@@ -80,26 +80,26 @@ TEST(VirtualPlatform, APollMeetsOnlyAWaitedKeyWhoseTimeHasCome) {
 
 TEST(VirtualPlatform, LineInputTypesTheScriptAtItsKeyWaits) {
     Harness run("hello\n");
-    EXPECT_EQ(run.machine.lineReader.inputLine("", true), "hello");
+    EXPECT_EQ(run.services.lineReader.inputLine("", true), "hello");
     EXPECT_EQ(run.events().front(), RunEvent::Line);
 }
 
 TEST(VirtualPlatform, ScriptEndSnapshotsTheShownScreenAndEndsWithStatusThree) {
     Harness run("q");
-    run.machine.readKey();
-    run.machine.text.printText("Hi");
+    run.services.keyboard.readKey();
+    run.services.text.printText("Hi");
     int status = -1;
     try {
-        run.machine.readKey();
+        run.services.keyboard.readKey();
     } catch (const ProgramEnd& end) {
         status = end.status;
     }
     EXPECT_EQ(status, kScriptEndStatus);
     ASSERT_EQ(run.events(), (std::vector{RunEvent::Key, RunEvent::Key, RunEvent::ScriptEnd}));
     const ManifestEntry& last = run.result().manifest.back();
-    EXPECT_EQ(last.row, run.machine.screen.cursorRow());
-    EXPECT_EQ(last.column, run.machine.screen.cursorColumn());
-    EXPECT_TRUE(std::ranges::equal(run.result().snapshots.back().pixels, run.machine.screen.pixels()));
+    EXPECT_EQ(last.row, run.services.screen.cursorRow());
+    EXPECT_EQ(last.column, run.services.screen.cursorColumn());
+    EXPECT_TRUE(std::ranges::equal(run.result().snapshots.back().pixels, run.services.screen.pixels()));
 }
 
 TEST(VirtualPlatform, PlaysTheQueueAsTimePassesAndWakesTheWaitAtATick) {
@@ -136,7 +136,7 @@ TEST(VirtualPlatform, PlaysTheQueueAsTimePassesAndWakesTheWaitAtATick) {
 TEST(VirtualPlatform, TheTimeOfDayRunsOnFromTheClockAndWrapsAtMidnight) {
     Harness run("<wait 25>a", 8'639'999);
     EXPECT_EQ(run.platform.timeOfDayCentiseconds(), 8'639'999);
-    run.machine.readKey();
+    run.services.keyboard.readKey();
     EXPECT_EQ(run.platform.timeOfDayCentiseconds(), 1);
 }
 
