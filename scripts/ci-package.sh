@@ -20,7 +20,7 @@ dpkg-deb --info "$deb"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 # apt takes a local package only by a path with a slash in it.
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall "./$deb"
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq -o DPkg::Lock::Timeout=600 --reinstall "./$deb"
 
 desktop-file-validate /usr/share/applications/askalot.desktop
 lintian --fail-on error "$deb"
