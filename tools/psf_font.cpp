@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "machine/utf8.h"
+
 namespace askalot {
 namespace {
 
@@ -30,6 +32,11 @@ public:
         return bytes;
     }
     uint8_t byte() { return take(1)[0]; }
+    uint8_t peek() const {
+        if (position_ == data_.size()) fail("is cut short");
+        return data_[position_];
+    }
+    std::span<const uint8_t> rest() const { return data_.subspan(position_); }
     uint16_t u16() {
         std::span<const uint8_t> b = take(2);
         return static_cast<uint16_t>(b[0] | b[1] << 8);
@@ -68,31 +75,28 @@ void readPsf1Table(Reader& in, PsfFont& font) {
     }
 }
 
-char32_t readUtf8(Reader& in, uint8_t lead) {
-    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-    if (lead >= 0x80 && more == 0) in.fail("has a broken unicode table");
-    constexpr uint8_t kLeadBits[] = {0x7F, 0x1F, 0x0F, 0x07};
-    char32_t code = lead & kLeadBits[more];
-    for (int i = 0; i < more; ++i) {
-        uint8_t next = in.byte();
-        if ((next & 0xC0) != 0x80) in.fail("has a broken unicode table");
-        code = code << 6 | (next & 0x3F);
-    }
-    return code;
+char32_t readUtf8(Reader& in) {
+    const std::span<const uint8_t> rest = in.rest();
+    const Utf8Char next = firstUtf8Char({reinterpret_cast<const char*>(rest.data()), rest.size()});
+    if (next.length == 0) in.fail("has a broken unicode table");
+    in.take(next.length);
+    return next.codePoint;
 }
 
 // Each glyph's entry lists UTF-8 characters, then sequences each led by 0xFE, and ends with 0xFF.
 void readPsf2Table(Reader& in, PsfFont& font) {
     for (std::size_t glyph = 0; glyph < font.glyphs.size(); ++glyph) {
         bool inSequences = false;
-        for (uint8_t lead = in.byte(); lead != 0xFF; lead = in.byte()) {
+        for (uint8_t lead = in.peek(); lead != 0xFF; lead = in.peek()) {
             if (lead == 0xFE) {
+                in.take(1);
                 inSequences = true;
                 continue;
             }
-            char32_t code = readUtf8(in, lead);
+            const char32_t code = readUtf8(in);
             if (!inSequences) font.glyphOf.emplace(code, glyph);
         }
+        in.take(1);
     }
 }
 

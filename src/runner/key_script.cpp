@@ -5,6 +5,7 @@
 
 #include "runner/key_names.h"
 #include "machine/code_page_437.h"
+#include "machine/utf8.h"
 
 namespace askalot {
 namespace {
@@ -12,36 +13,6 @@ namespace {
 constexpr char32_t kByteOrderMark = 0xFEFF;
 // The whole run is kept in memory (the sound too), so one wait is kept to an hour.
 constexpr unsigned long kLongestWaitMs = 3'600'000;
-
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 0;  // 0: not valid UTF-8
-};
-
-Decoded decodeUtf8(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length = 0;
-    char32_t codePoint = 0;
-    char32_t smallest = 0;  // anything below is an overlong form
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, codePoint = lead & 0x1F, smallest = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, codePoint = lead & 0x0F, smallest = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, codePoint = lead & 0x07, smallest = 0x10000;
-    } else {
-        return {};
-    }
-    if (at + length > text.size()) return {};
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return {};
-        codePoint = (codePoint << 6) | (byte(at + i) & 0x3F);
-    }
-    if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return {};
-    return {codePoint, length};
-}
 
 std::string codePointName(char32_t codePoint) {
     char name[16];
@@ -54,16 +25,16 @@ public:
     explicit Parser(std::string_view text) : text_(text) {}
 
     KeyScript run() {
-        if (const Decoded first = peek(); first.length != 0 && first.codePoint == kByteOrderMark) at_ += first.length;
+        if (const Utf8Char first = peek(); first.length != 0 && first.codePoint == kByteOrderMark) at_ += first.length;
         while (at_ < text_.size() && !script_.error) step();
         return std::move(script_);
     }
 
 private:
-    Decoded peek() const { return at_ < text_.size() ? decodeUtf8(text_, at_) : Decoded{}; }
+    Utf8Char peek() const { return firstUtf8Char(text_.substr(at_)); }
 
     void step() {
-        const Decoded next = peek();
+        const Utf8Char next = peek();
         if (next.length == 0) return fail("not valid UTF-8");
         if (next.codePoint == '\r' || next.codePoint == '\n') return lineEnd(next.codePoint);
         if (next.codePoint == '<') return bracket();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "machine/code_page_437.h"
+#include "machine/utf8.h"
 
 namespace askalot {
 
@@ -153,30 +154,13 @@ bool textCounts(uint16_t modifiers) { return (modifiers & (KMOD_CTRL | KMOD_LALT
 
 namespace {
 
-// The code points of a UTF-8 text; a malformed sequence gives U+FFFD, which code page 437 lacks.
+// The code points of a UTF-8 text; each byte of a malformed sequence gives U+FFFD, which code page 437 lacks.
 std::vector<char32_t> codePointsOf(std::string_view utf8) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x06 ? 2
-                           : (lead >> 4) == 0x0E ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 0;
-        if (length == 0 || i + length > utf8.size()) {
-            points.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(utf8[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            point = point << 6 | (next & 0x3F);
-        }
-        points.push_back(valid ? point : U'\uFFFD');
-        i += valid ? length : 1;
+        const Utf8Char next = firstUtf8Char(utf8.substr(i));
+        points.push_back(next.length != 0 ? next.codePoint : U'\uFFFD');
+        i += next.length != 0 ? next.length : 1;
     }
     return points;
 }
