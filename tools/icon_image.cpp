@@ -5,8 +5,6 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "png/png_writer.h"
-
 namespace askalot {
 namespace {
 

@@ -17,6 +17,9 @@ struct Rgb6 {
     friend bool operator==(const Rgb6&, const Rgb6&) = default;
 };
 
+// A 6-bit register level as the 8-bit level a picture shows: v * 255 / 63, rounded.
+constexpr uint8_t widenLevel(uint8_t level) { return static_cast<uint8_t>(((level & 0x3F) * 255 + 31) / 63); }
+
 using Palette = std::array<Rgb6, 256>;
 
 class Screen {

@@ -38,8 +38,6 @@ std::vector<uint8_t> compressed(const std::vector<uint8_t>& raw) {
 
 }  // namespace
 
-uint8_t widenLevel(uint8_t level) { return static_cast<uint8_t>(((level & 0x3F) * 255 + 31) / 63); }
-
 std::vector<uint8_t> encodePng(int width, int height, PngColour colour, std::span<const uint8_t> pixels,
                                std::span<const uint8_t> plte) {
     std::vector<uint8_t> png(std::begin(kSignature), std::end(kSignature));

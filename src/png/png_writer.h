@@ -10,9 +10,6 @@
 
 namespace askalot {
 
-// A 6-bit register level as an 8-bit one: v * 255 / 63, rounded.
-uint8_t widenLevel(uint8_t level);
-
 enum class PngColour : uint8_t { Indexed = 3, Rgba = 6 };
 
 // The whole PNG file of width x height pixels, row by row: one byte each for Indexed (with `plte`, three

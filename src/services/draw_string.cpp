@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "services/ascii.h"
+
 namespace askalot {
 
 namespace {
@@ -19,9 +21,6 @@ constexpr std::array<Direction, 8> kDirections{{
     {'U', 0, -1}, {'D', 0, 1}, {'L', -1, 0}, {'R', 1, 0}, {'E', 1, -1}, {'F', 1, 1}, {'G', -1, 1}, {'H', -1, -1},
 }};
 
-bool isBlank(char ch) { return ch == ' ' || ch == '\t'; }
-bool isDigit(char ch) { return ch >= '0' && ch <= '9'; }
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
 
 }  // namespace
 
@@ -29,7 +28,7 @@ std::optional<DrawStep> DrawStringReader::next() {
     if (fault_) return std::nullopt;
     skipBlanks();
     if (position_ >= text_.size()) return std::nullopt;
-    const char command = upper(text_[position_]);
+    const char command = asciiUpper(text_[position_]);
     for (const Direction& direction : kDirections) {
         if (direction.letter == command) {
             ++position_;
@@ -55,7 +54,7 @@ bool DrawStringReader::atDigitOrSign() {
     skipBlanks();
     if (position_ >= text_.size()) return false;
     const char ch = text_[position_];
-    return isDigit(ch) || ch == '+' || ch == '-';
+    return isAsciiDigit(ch) || ch == '+' || ch == '-';
 }
 
 std::optional<int> DrawStringReader::readNumber() {
@@ -67,7 +66,7 @@ std::optional<int> DrawStringReader::readNumber() {
     }
     int value = 0;
     int digits = 0;
-    while (position_ < text_.size() && isDigit(text_[position_])) {
+    while (position_ < text_.size() && isAsciiDigit(text_[position_])) {
         if (++digits > kMaxDigits) return fail("number of more than four digits");
         value = value * 10 + (text_[position_] - '0');
         ++position_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "services/ascii.h"
 #include "services/event_pump.h"
 #include "services/keyboard.h"
 #include "services/programming_error.h"
@@ -18,9 +19,7 @@ constexpr uint16_t kBeepHz = 800;
 constexpr uint16_t kBeepTicks = 146;  // a quarter of a second
 
 std::string capitals(std::string text) {
-    for (char& ch : text) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    }
+    for (char& ch : text) ch = asciiUpper(ch);
     return text;
 }
 

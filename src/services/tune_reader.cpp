@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "services/ascii.h"
 #include "services/programming_error.h"
 
 namespace askalot {
@@ -14,21 +15,19 @@ constexpr int kMaxNesting = 6;
 constexpr int kMaxDigits = 4;
 constexpr long kUnitsPerWholeMinute = 96000;  // a note of length n at tempo T lasts 96000 div (T * n) units
 
-char upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 // A position in one string of the tune; blanks and tabs count for nothing anywhere.
 struct Cursor {
     std::string_view text;
     std::size_t pos = 0;
 
     bool atEnd() {
-        while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+        while (pos < text.size() && isBlank(text[pos])) ++pos;
         return pos >= text.size();
     }
     // The next character in capitals, or 0 at the end.
-    char peek() { return atEnd() ? '\0' : upper(text[pos]); }
+    char peek() { return atEnd() ? '\0' : asciiUpper(text[pos]); }
     bool accept(char ch) {
-        if (atEnd() || upper(text[pos]) != ch) return false;
+        if (atEnd() || asciiUpper(text[pos]) != ch) return false;
         ++pos;
         return true;
     }
@@ -43,7 +42,7 @@ public:
         Cursor cursor{text};
         while (!cursor.atEnd()) {
             const std::size_t start = cursor.pos;
-            const char command = upper(text[cursor.pos++]);
+            const char command = asciiUpper(text[cursor.pos++]);
             if (!perform(cursor, start, command, depth)) return false;
         }
         return true;
@@ -103,7 +102,7 @@ private:
     }
 
     bool mode(Cursor& cursor, std::size_t start) {
-        switch (cursor.atEnd() ? '\0' : upper(cursor.text[cursor.pos++])) {
+        switch (cursor.atEnd() ? '\0' : asciiUpper(cursor.text[cursor.pos++])) {
             case 'N': settings_.articulation = Articulation::Normal; return true;
             case 'L': settings_.articulation = Articulation::Legato; return true;
             case 'S': settings_.articulation = Articulation::Staccato; return true;
@@ -118,7 +117,7 @@ private:
         std::string name;
         while (!cursor.accept(';')) {
             if (cursor.atEnd()) return fault(cursor, start, "X reference without its ';'");
-            name += upper(cursor.text[cursor.pos++]);
+            name += asciiUpper(cursor.text[cursor.pos++]);
         }
         if (depth >= kMaxNesting) return fault(cursor, start, "X references nested more than six deep");
         const std::string* text = lookup_ ? lookup_(name) : nullptr;
@@ -137,7 +136,7 @@ private:
     bool optionalNumber(Cursor& cursor, std::size_t start, int low, int high, std::optional<int>& value) {
         int digits = 0;
         int read = 0;
-        while (cursor.peek() >= '0' && cursor.peek() <= '9') {
+        while (isAsciiDigit(cursor.peek())) {
             if (++digits > kMaxDigits) return fault(cursor, start, "number of more than four digits");
             read = read * 10 + (cursor.text[cursor.pos++] - '0');
         }

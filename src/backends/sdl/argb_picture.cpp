@@ -2,14 +2,9 @@
 
 namespace askalot {
 
-namespace {
-
-uint32_t widen(uint8_t level) { return (static_cast<uint32_t>(level & 0x3F) * 255 + 31) / 63; }
-
-}  // namespace
-
 uint32_t argbOf(Rgb6 levels) {
-    return 0xFF000000u | widen(levels.red) << 16 | widen(levels.green) << 8 | widen(levels.blue);
+    return 0xFF000000u | uint32_t{widenLevel(levels.red)} << 16 | uint32_t{widenLevel(levels.green)} << 8 |
+           widenLevel(levels.blue);
 }
 
 void convertToArgb(const Screen& screen, void* destination, std::size_t pitch) {

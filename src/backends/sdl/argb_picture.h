@@ -10,8 +10,8 @@
 
 namespace askalot {
 
-// A colour register's 6-bit levels as an opaque ARGB8888 pixel, each level v widened to v * 255 / 63
-// rounded (as the headless runner's snapshots do).
+// A colour register's 6-bit levels as an opaque ARGB8888 pixel, each level widened as the headless
+// runner's snapshots widen it.
 uint32_t argbOf(Rgb6 levels);
 
 // Writes the screen's pixels through its palette into rows of `pitch` bytes.
