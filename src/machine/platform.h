@@ -48,8 +48,9 @@ struct Input {
     KeyEvent key{};
 };
 
-// The moments of a run that the headless runner records with a snapshot.
-enum class CheckpointEvent : uint8_t { Line, Key, Sleep, Pause, Break, Exit };
+// The moments of a run that the headless runner records with a snapshot. The program reports all but the
+// last, which the runner adds when its key script ends at a key wait.
+enum class CheckpointEvent : uint8_t { Line, Key, Sleep, Pause, Break, Exit, ScriptEnd };
 
 struct Checkpoint {
     CheckpointEvent event;

@@ -20,27 +20,15 @@ std::string secondsOf(Time time) {
 
 std::string extraField(const ManifestEntry& entry) {
     switch (entry.event) {
-        case RunEvent::Sleep: return ", \"seconds\": " + std::to_string(entry.value);
-        case RunEvent::Pause: return ", \"steps\": " + std::to_string(entry.value);
+        case CheckpointEvent::Sleep: return ", \"seconds\": " + std::to_string(entry.value);
+        case CheckpointEvent::Pause: return ", \"steps\": " + std::to_string(entry.value);
         default: return {};
     }
 }
 
 }  // namespace
 
-RunEvent runEventOf(CheckpointEvent event) {
-    switch (event) {
-        case CheckpointEvent::Line: return RunEvent::Line;
-        case CheckpointEvent::Key: return RunEvent::Key;
-        case CheckpointEvent::Sleep: return RunEvent::Sleep;
-        case CheckpointEvent::Pause: return RunEvent::Pause;
-        case CheckpointEvent::Break: return RunEvent::Break;
-        case CheckpointEvent::Exit: return RunEvent::Exit;
-    }
-    return RunEvent::Exit;
-}
-
-std::string_view nameOf(RunEvent event) { return kEventNames[static_cast<std::size_t>(event)]; }
+std::string_view nameOf(CheckpointEvent event) { return kEventNames[static_cast<std::size_t>(event)]; }
 
 std::string manifestLine(const ManifestEntry& entry) {
     return "{\"seq\": " + std::to_string(entry.seq) + ", \"t\": " + secondsOf(entry.time) +

@@ -10,18 +10,14 @@
 
 namespace askalot {
 
-// The program's checkpoints, and the end of the key script at a key wait.
-enum class RunEvent : uint8_t { Line, Key, Sleep, Pause, Break, Exit, ScriptEnd };
-
-RunEvent runEventOf(CheckpointEvent event);
 // "line", "key", "sleep", "pause", "break", "exit", "script-end".
-std::string_view nameOf(RunEvent event);
+std::string_view nameOf(CheckpointEvent event);
 
 struct ManifestEntry {
     int seq = 0;  // from 1
     Time time{};
     uint64_t tick = 0;  // the queue tick under way at `time`
-    RunEvent event = RunEvent::Line;
+    CheckpointEvent event = CheckpointEvent::Line;
     long value = 0;  // the seconds of a sleep, the steps of a pause
     int mode = 0;
     int row = 0;

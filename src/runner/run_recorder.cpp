@@ -47,12 +47,12 @@ std::ofstream RunRecorder::open(const char* name) const {
 }
 
 void RunRecorder::checkpointReached(const Checkpoint& checkpoint, Time time, const Screen& screen) {
-    record(runEventOf(checkpoint.event), checkpoint.value, time, screen);
+    record(checkpoint.event, checkpoint.value, time, screen);
 }
 
-void RunRecorder::scriptEnded(Time time, const Screen& screen) { record(RunEvent::ScriptEnd, 0, time, screen); }
+void RunRecorder::scriptEnded(Time time, const Screen& screen) { record(CheckpointEvent::ScriptEnd, 0, time, screen); }
 
-void RunRecorder::record(RunEvent event, long value, Time time, const Screen& screen) {
+void RunRecorder::record(CheckpointEvent event, long value, Time time, const Screen& screen) {
     const int seq = static_cast<int>(result_.manifest.size()) + 1;
     ManifestEntry entry{.seq = seq,
                         .time = time,

@@ -29,7 +29,7 @@ public:
     HeadlessResult finish(int status);
 
 private:
-    void record(RunEvent event, long value, Time time, const Screen& screen);
+    void record(CheckpointEvent event, long value, Time time, const Screen& screen);
     std::ofstream open(const char* name) const;
 
     std::optional<std::filesystem::path> outDir_;

@@ -17,13 +17,13 @@ constexpr const char* kConfirmation = "Okay. The title of your quiz will be ****
 TEST(CountAndTitle, CountPromptAtTheTopThenTitleQuestionOnAClearedScreen) {
     const HeadlessResult result = runScript("7\n");
 
-    const ManifestEntry& count = entryOf(result, RunEvent::Line, 0);
+    const ManifestEntry& count = entryOf(result, CheckpointEvent::Line, 0);
     EXPECT_EQ(count.mode, 12);
     EXPECT_EQ(count.row, 1);
     EXPECT_EQ(count.column, 70);  // typing follows the 69-character prompt directly
     expectScreen(snapshotOf(result, count), {{1, placed(1, kCountPrompt)}});
 
-    const ManifestEntry& title = entryOf(result, RunEvent::Line, 1);
+    const ManifestEntry& title = entryOf(result, CheckpointEvent::Line, 1);
     EXPECT_EQ(title.row, 2);
     EXPECT_EQ(title.column, 3);
     expectScreen(snapshotOf(result, title), {{1, placed(1, kTitleQuestion)}, {2, placed(1, "? ")}});
@@ -51,7 +51,7 @@ TEST_P(TitleConfirmation, FramesTheTitleInAsterisksWithTheNewRowRule) {
     rows[row] = placed(1, "What would you like the first question to be?");
     rows[row + 1] = placed(1, "? ");
 
-    const ManifestEntry& firstQuestion = entryOf(result, RunEvent::Line, 2);
+    const ManifestEntry& firstQuestion = entryOf(result, CheckpointEvent::Line, 2);
     EXPECT_EQ(firstQuestion.row, row + 1);
     const Snapshot& snapshot = snapshotOf(result, firstQuestion);
     for (const auto& [number, text] : rows) EXPECT_EQ(rowText(snapshot, number), text) << "row " << number;
@@ -85,7 +85,7 @@ TEST(CountAndTitle, LongestTitleIsShownWhole) {
     const HeadlessResult result = runScript("3\n" + title + "\n");
 
     // The typed line took rows 2 to 5; the confirmation follows from row 6, the title on rows of its own.
-    const Snapshot& snapshot = snapshotOf(result, RunEvent::Line, 2);
+    const Snapshot& snapshot = snapshotOf(result, CheckpointEvent::Line, 2);
     EXPECT_EQ(rowText(snapshot, 6), placed(1, kConfirmation));
     EXPECT_EQ(rowText(snapshot, 7), title.substr(0, 80));
     EXPECT_EQ(rowText(snapshot, 8), title.substr(80, 80));

@@ -35,21 +35,21 @@ TEST(QuestionEntry, RestartGoesBackToTheCountBelowTheDialogueAndTheNewCountRules
     EXPECT_EQ(result.status, 0);
 
     // Nothing cleared: the count prompt is on the row after the RESTART line.
-    const ManifestEntry& count = entryOf(result, RunEvent::Line, questionTextLine(7) + 1);
+    const ManifestEntry& count = entryOf(result, CheckpointEvent::Line, questionTextLine(7) + 1);
     EXPECT_EQ(count.column, 70);
     expectRowsEndingAtCursor(result, count,
                              {"and the correct answer is 2.", "Now on to the next question.",
                               "What would you like the seventh question to be?", "? RESTART", kCountPrompt});
 
     // The screen is cleared only once the new count has been typed.
-    const ManifestEntry& title = nextEntryOf(result, RunEvent::Line, count);
+    const ManifestEntry& title = nextEntryOf(result, CheckpointEvent::Line, count);
     EXPECT_EQ(rowText(snapshotOf(result, title), 1), placed(1, "What would you like the title of your quiz to be?"));
 
     // Two questions entered and two asked, whatever slots 3 to 7 still hold.
     const std::size_t firstPass = 2 + 5 * 6 + 1;
     const std::size_t secondPass = 2 + 5 * 2;
-    EXPECT_EQ(indexesOf(result, RunEvent::Line).size(), firstPass + secondPass + 2);
-    EXPECT_EQ(rowText(lastOf(result, RunEvent::Line), 10), placed(15, "Question #2"));
+    EXPECT_EQ(indexesOf(result, CheckpointEvent::Line).size(), firstPass + secondPass + 2);
+    EXPECT_EQ(rowText(lastOf(result, CheckpointEvent::Line), 10), placed(15, "Question #2"));
 }
 
 TEST(QuestionEntry, BackStaysAtTheFirstQuestionAndReEntersThePreviousOne) {
@@ -62,32 +62,32 @@ TEST(QuestionEntry, BackStaysAtTheFirstQuestionAndReEntersThePreviousOne) {
 
     const std::string first = "What would you like the first question to be?";
     const std::string notBelowOne = "You're on the first question!";
-    expectRowsEndingAtCursor(result, entryOf(result, RunEvent::Line, 4),
+    expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, 4),
                              {first, "? BACK", notBelowOne, first, "? BACK", notBelowOne, first, "? "});
 
     // Letter case counts: these are ordinary question texts.
     const std::size_t q1 = 4;
-    expectRowsEndingAtCursor(result, entryOf(result, RunEvent::Line, q1 + 10),
+    expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, q1 + 10),
                              {"GREAT! The Question is: restart,", "and the correct answer is 2.",
                               "Now on to the next question.", "What would you like the third question to be?", "? "});
 
     // BACK at question 5 asks question 4 again at once, in full, then comes back to question 5.
     const std::size_t backAtFive = q1 + 20;
-    expectRowsEndingAtCursor(result, entryOf(result, RunEvent::Line, backAtFive + 1),
+    expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, backAtFive + 1),
                              {"What would you like the fifth question to be?", "? BACK",
                               "What would you like the fourth question to be?", "? "});
-    expectRowsEndingAtCursor(result, entryOf(result, RunEvent::Line, backAtFive + 6),
+    expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, backAtFive + 6),
                              {"GREAT! The Question is :Replaced four?,", "and the correct answer is 3.",
                               "Now on to the next question.", "What would you like the fifth question to be?", "? "});
 
     // The quiz shows question 4 as re-entered, with BACK as an ordinary choice.
-    const ManifestEntry& fourthScreen = entryOf(result, RunEvent::Line, backAtFive + 11 + 3);
+    const ManifestEntry& fourthScreen = entryOf(result, CheckpointEvent::Line, backAtFive + 11 + 3);
     const Snapshot& fourth = snapshotOf(result, fourthScreen);
     EXPECT_EQ(rowText(fourth, 12), placed(15, "Replaced four?"));
     EXPECT_EQ(rowText(fourth, 16), placed(22, "2)BACK"));
-    EXPECT_EQ(rowText(lastOf(result, RunEvent::Key), 1),
+    EXPECT_EQ(rowText(lastOf(result, CheckpointEvent::Key), 1),
               placed(1, "Thank you for using this program from Brindlecote!"));
-    EXPECT_EQ(rowText(snapshotOf(result, RunEvent::Key, 6), 15), placed(20, "Your score is: 50 out of a possible:"));
+    EXPECT_EQ(rowText(snapshotOf(result, CheckpointEvent::Key, 6), 15), placed(20, "Your score is: 50 out of a possible:"));
 }
 
 TEST(QuestionEntry, RefusesEveryCorrectAnswerButOneTwoOrThree) {
@@ -99,12 +99,12 @@ TEST(QuestionEntry, RefusesEveryCorrectAnswerButOneTwoOrThree) {
 
     for (std::size_t i = 0; i < refused.size(); ++i) {
         SCOPED_TRACE("refused " + refused[i]);
-        expectRowsEndingAtCursor(result, entryOf(result, RunEvent::Line, 7 + i),
+        expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, 7 + i),
                                  {"? " + refused[i], kRefusal, kAnswerQuestion, "? "});
     }
 
     // The quoted 3 is the digit alone; with a count of 1 no "Now on to the next question." follows.
-    const ManifestEntry& intro = nextEntryOf(result, RunEvent::Sleep, entryOf(result, RunEvent::Line, 0));
+    const ManifestEntry& intro = nextEntryOf(result, CheckpointEvent::Sleep, entryOf(result, CheckpointEvent::Line, 0));
     expectRowsEndingAtCursor(
         result, intro,
         {"? \"3\"", "GREAT! The Question is: Question 1?,", "and the correct answer is 3.", "Now, take the quiz!", ""});
@@ -152,10 +152,10 @@ TEST(QuestionEntry, LongQuestionTextsMoveFromBehindTheirPrefixToARowOfTheirOwn) 
         rows.push_back("and the correct answer is 2.");
         if (c.k < 10) {
             rows.insert(rows.end(), {"Now on to the next question.", nextPrompts.at(c.k), "? "});
-            expectRowsEndingAtCursor(result, entryOf(result, RunEvent::Line, questionTextLine(c.k + 1)), rows);
+            expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, questionTextLine(c.k + 1)), rows);
         } else {
             rows.insert(rows.end(), {"Now, take the quiz!", ""});
-            expectRowsEndingAtCursor(result, nextEntryOf(result, RunEvent::Sleep, entryOf(result, RunEvent::Line, 0)),
+            expectRowsEndingAtCursor(result, nextEntryOf(result, CheckpointEvent::Sleep, entryOf(result, CheckpointEvent::Line, 0)),
                                      rows);
         }
     }

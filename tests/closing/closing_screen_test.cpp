@@ -32,15 +32,15 @@ TEST(ClosingScreen, ThanksPlaysTheTuneThenAsksForTheLastKey) {
 
     const std::string thanks = placed(1, "Thank you for using this program from Brindlecote!");
     const std::string stays = placed(1, "(This screen will stay on for 5 seconds.)");
-    const ManifestEntry& wait = lastEntryOf(result, RunEvent::Sleep);
+    const ManifestEntry& wait = lastEntryOf(result, CheckpointEvent::Sleep);
     EXPECT_EQ(wait.value, 3);
     expectScreen(snapshotOf(result, wait), {{1, thanks}, {2, stays}});
 
-    const ManifestEntry& key = lastEntryOf(result, RunEvent::Key);
+    const ManifestEntry& key = lastEntryOf(result, CheckpointEvent::Key);
     EXPECT_EQ(key.row, 4);
     EXPECT_EQ(key.column, 1);
     expectScreen(snapshotOf(result, key), {{1, thanks}, {2, stays}, {3, placed(1, "Press any ket to exit.")}});
-    EXPECT_EQ(result.manifest.back().event, RunEvent::Exit);
+    EXPECT_EQ(result.manifest.back().event, CheckpointEvent::Exit);
 
     // The tune is the last sound of the run, its items back to back; the last F sounds into the wait.
     const std::vector<SoundItem> tune = closingTune();
@@ -76,10 +76,10 @@ TEST_P(ClosingScreenEarlyKey, TypeAheadAnswersThePromptAtOnce) {
         runScript(authoringKeys("1", "Bye", 1) + "k2\nkk<wait " + std::to_string(c.waitMilliseconds) + ">k");
     EXPECT_EQ(result.status, 0);
 
-    const std::vector<std::size_t> keys = indexesOf(result, RunEvent::Key);
+    const std::vector<std::size_t> keys = indexesOf(result, CheckpointEvent::Key);
     ASSERT_GE(keys.size(), 2u);
     const ManifestEntry& scoreKey = result.manifest[keys[keys.size() - 2]];
-    const ManifestEntry& wait = lastEntryOf(result, RunEvent::Sleep);
+    const ManifestEntry& wait = lastEntryOf(result, CheckpointEvent::Sleep);
     const ManifestEntry& lastKey = result.manifest[keys.back()];
     const auto pressed = scoreKey.time + std::chrono::milliseconds(c.waitMilliseconds);
     if (c.duringTheTune) {

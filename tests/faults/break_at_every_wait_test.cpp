@@ -29,7 +29,7 @@ const std::string kAuthoring = testing::authoringKeys("1", "Capitals", 1);
 Time stopLength() {
     static const Time length = [] {
         const HeadlessResult run = runScript("<wait 20000><Ctrl+Break>x");
-        return lastEntryOf(run, RunEvent::Break).time - Time(20s);
+        return lastEntryOf(run, CheckpointEvent::Break).time - Time(20s);
     }();
     return length;
 }
@@ -51,32 +51,32 @@ struct BreakCase {
     const char* name;
     std::string script;
     // The stop begins this long after the last checkpoint of `from` (of `fromValue` steps, for a pause).
-    RunEvent from;
+    CheckpointEvent from;
     long fromValue;
     Time after;
     std::map<int, std::string> screen;  // every row that is not blank when the stop waits for its key
 };
 
 const BreakCase kCases[] = {
-    {"LineInputStopsAtOnce", "1<Ctrl+Break>x", RunEvent::Line, 0, 0s,
+    {"LineInputStopsAtOnce", "1<Ctrl+Break>x", CheckpointEvent::Line, 0, 0s,
      {{1, placed(1, kCountPrompt + "1*Break*")}, {2, placed(1, "Hit any key to return to system")}}},
     // The press comes while the intro waits for its key; the key five seconds later is read, and the check
     // after it stops the run before the screen is cleared.
-    {"KeyReadDefersTheStopUntilAfterTheKey", kAuthoring + "<Ctrl+Break><wait 5000>kx", RunEvent::Key, 0, 5s,
+    {"KeyReadDefersTheStopUntilAfterTheKey", kAuthoring + "<Ctrl+Break><wait 5000>kx", CheckpointEvent::Key, 0, 5s,
      with(introScreen(), {{23, placed(25, "PRESS ANY KEY TO CONTINUE.")},
                           {24, placed(1, "*Break*")},
                           {25, placed(1, "Hit any key to return to system")}})},
     // The two sleeps of the intro take 2.967 s; the press lands 50 ms into its 0.15 s pause.
-    {"PauseWithoutChecksDefersTheStopUntilItsEnd", kAuthoring + "<wait 3016><Ctrl+Break>x", RunEvent::Pause, 3000,
+    {"PauseWithoutChecksDefersTheStopUntilItsEnd", kAuthoring + "<wait 3016><Ctrl+Break>x", CheckpointEvent::Pause, 3000,
      3000 * kBusyPauseStep,
      with(introScreen(), {{20, placed(1, "*Break*")}, {21, placed(1, "Hit any key to return to system")}})},
     // 50 ms into the 455 Hz tone, while the 610 Hz tone waits for it.
-    {"ToneWaitingForTheOneBeforeStopsAtOnce", kAuthoring + "k2\n<wait 50><Ctrl+Break>x", RunEvent::Line, 0, 50ms,
+    {"ToneWaitingForTheOneBeforeStopsAtOnce", kAuthoring + "k2\n<wait 50><Ctrl+Break>x", CheckpointEvent::Line, 0, 50ms,
      {{15, placed(20, "YOUR SELECTION WAS CORRECT!!!!!")},
       {16, placed(1, "*Break*")},
       {17, placed(1, "Hit any key to return to system")}}},
     // The 40 Hz tone needs no wait; the press, 50 ms into it, falls in the pause that follows at once.
-    {"PauseAfterTheWrongToneDefersTheStopUntilItsEnd", kAuthoring + "k3\n<wait 50><Ctrl+Break>x", RunEvent::Pause,
+    {"PauseAfterTheWrongToneDefersTheStopUntilItsEnd", kAuthoring + "k3\n<wait 50><Ctrl+Break>x", CheckpointEvent::Pause,
      2000, 2000 * kBusyPauseStep,
      {{15, placed(20, "Your selection was wrong.")},
       {16, placed(1, "*Break*")},
@@ -94,8 +94,8 @@ TEST_P(BreakAtEveryWaitTest, StopsWhenTheWaitAllowsAndEndsTheRun) {
     EXPECT_EQ(run.status, 0);
     ASSERT_GE(run.manifest.size(), 2u);
     const ManifestEntry& stop = run.manifest[run.manifest.size() - 2];
-    ASSERT_EQ(stop.event, RunEvent::Break);
-    EXPECT_EQ(run.manifest.back().event, RunEvent::Exit);
+    ASSERT_EQ(stop.event, CheckpointEvent::Break);
+    EXPECT_EQ(run.manifest.back().event, CheckpointEvent::Exit);
 
     ManifestEntry from;
     for (const ManifestEntry& entry : run.manifest) {
@@ -109,7 +109,7 @@ TEST_P(BreakAtEveryWaitTest, StopsWhenTheWaitAllowsAndEndsTheRun) {
     EXPECT_GE(late, Time::zero());
     EXPECT_LE(late, Time(2ms));
 
-    testing::expectScreen(lastOf(run, RunEvent::Break), c.screen);
+    testing::expectScreen(lastOf(run, CheckpointEvent::Break), c.screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Waits, BreakAtEveryWaitTest, ::testing::ValuesIn(kCases),

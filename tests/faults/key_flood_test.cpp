@@ -37,7 +37,7 @@ TEST(KeyFlood, TenThousandPressesAtOnceKeepTheFirstFifteenInOrderWithOneBeep) {
     const HeadlessResult run = runScript(flood(10000, 25000, 0) + "<wait 1000><Shift>");
 
     ASSERT_EQ(run.status, 3) << "the count prompt waits for more";
-    const Snapshot& prompt = testing::lastOf(run, RunEvent::ScriptEnd);
+    const Snapshot& prompt = testing::lastOf(run, CheckpointEvent::ScriptEnd);
     EXPECT_EQ(rowText(prompt, 1), kCountPrompt + "01234567890");
     EXPECT_EQ(rowText(prompt, 2).substr(0, 4), "1234");
     EXPECT_EQ(rowText(prompt, 2).substr(5), std::string(75, ' ')) << "nothing typed after the cursor";

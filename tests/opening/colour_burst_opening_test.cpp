@@ -18,7 +18,7 @@ using testing::rowText;
 using testing::runScript;
 
 // The opening ends in its two-second sleep over the banner: the first checkpoint of every run.
-const Snapshot& bannerOf(const HeadlessResult& run) { return run.snapshots.at(indexesOf(run, RunEvent::Sleep).at(0)); }
+const Snapshot& bannerOf(const HeadlessResult& run) { return run.snapshots.at(indexesOf(run, CheckpointEvent::Sleep).at(0)); }
 
 const HeadlessResult& noonRun() {
     static const HeadlessResult run = runScript("");
@@ -37,7 +37,7 @@ bool insideBanner(int x, int y) { return x >= 72 && x <= 239 && y >= 88 && y <= 
 TEST(ColourBurstOpeningTest, BurstsBloomForTheirPacedTimeThenTheBannerSleepsTwoSeconds) {
     const HeadlessResult& run = noonRun();
     const ManifestEntry& first = run.manifest.at(0);
-    EXPECT_EQ(first.event, RunEvent::Sleep);
+    EXPECT_EQ(first.event, CheckpointEvent::Sleep);
     EXPECT_EQ(first.value, 2);
     EXPECT_EQ(first.mode, 13);
     EXPECT_EQ(first.row, 15);

@@ -59,8 +59,8 @@ struct LogoCheckpoints {
 };
 
 LogoCheckpoints logoCheckpoints() {
-    const std::vector<std::size_t> pauses = indexesOf(run(), RunEvent::Pause);
-    LogoCheckpoints found{{}, nullptr, &run().snapshots.at(indexesOf(run(), RunEvent::Sleep).at(1))};
+    const std::vector<std::size_t> pauses = indexesOf(run(), CheckpointEvent::Pause);
+    LogoCheckpoints found{{}, nullptr, &run().snapshots.at(indexesOf(run(), CheckpointEvent::Sleep).at(1))};
     for (const std::size_t i : pauses) {
         if (run().manifest[i].value == 2000) found.titlePauses.push_back(&run().snapshots[i]);
         if (run().manifest[i].value == 8100) found.sparklePause = &run().snapshots[i];
@@ -71,7 +71,7 @@ LogoCheckpoints logoCheckpoints() {
 
 TEST(LogoScreenTest, PausesComeInOrderWithTheStandardPalette) {
     std::vector<long> steps;
-    for (const std::size_t i : indexesOf(run(), RunEvent::Pause)) {
+    for (const std::size_t i : indexesOf(run(), CheckpointEvent::Pause)) {
         steps.push_back(run().manifest[i].value);
         EXPECT_EQ(run().manifest[i].mode, 13);
         // Without the detour through mode 7 the logo would stand in the opening's blue ramps.
@@ -162,7 +162,7 @@ TEST(LogoScreenTest, ScaleRunsAndJinglePlayWithoutGapsAndTheSparkleFollowsTheJin
 
     const std::vector<SoundStart>& sounds = run().sounds;
     ASSERT_GE(sounds.size(), 2 * notes.size());
-    const ManifestEntry& lastTitlePause = run().manifest.at(indexesOf(run(), RunEvent::Pause).at(19));
+    const ManifestEntry& lastTitlePause = run().manifest.at(indexesOf(run(), CheckpointEvent::Pause).at(19));
     EXPECT_GT(sounds.front().tick, lastTitlePause.tick);
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const SoundStart& on = sounds[2 * i];
@@ -176,7 +176,7 @@ TEST(LogoScreenTest, ScaleRunsAndJinglePlayWithoutGapsAndTheSparkleFollowsTheJin
     }
     // The first sparkle is drawn while the jingle's last low C sounds.
     const SoundStart& lowC = sounds[2 * notes.size() - 2];
-    const ManifestEntry& sparklePause = run().manifest.at(indexesOf(run(), RunEvent::Pause).at(20));
+    const ManifestEntry& sparklePause = run().manifest.at(indexesOf(run(), CheckpointEvent::Pause).at(20));
     EXPECT_GE(sparklePause.tick + 1, lowC.tick);
     EXPECT_LT(sparklePause.tick, lowC.tick + lowC.item.ticks);
 }

@@ -27,7 +27,7 @@ struct BreakMoment {
 Time stopLength() {
     static const Time length = [] {
         const HeadlessResult run = runScript("<wait 20000><Ctrl+Break>x");
-        return lastEntryOf(run, RunEvent::Break).time - Time(20s);
+        return lastEntryOf(run, CheckpointEvent::Break).time - Time(20s);
     }();
     return length;
 }
@@ -41,9 +41,9 @@ TEST_P(OpeningBreakTest, StopsAtTheNextCheckAndEndsTheRun) {
     EXPECT_EQ(run.status, 0);
     ASSERT_GE(run.manifest.size(), 2u);
     const ManifestEntry& stop = run.manifest[run.manifest.size() - 2];
-    ASSERT_EQ(stop.event, RunEvent::Break);
-    EXPECT_EQ(run.manifest.back().event, RunEvent::Exit);
-    EXPECT_TRUE(testing::indexesOf(run, RunEvent::Line).empty());
+    ASSERT_EQ(stop.event, CheckpointEvent::Break);
+    EXPECT_EQ(run.manifest.back().event, CheckpointEvent::Exit);
+    EXPECT_TRUE(testing::indexesOf(run, CheckpointEvent::Line).empty());
     EXPECT_EQ(stop.mode, moment.mode);
 
     // No later than one ring repetition, the longest stretch of the opening without a check.
@@ -51,7 +51,7 @@ TEST_P(OpeningBreakTest, StopsAtTheNextCheckAndEndsTheRun) {
     EXPECT_GE(late, Time::zero());
     EXPECT_LE(late, kRingLoopRepetition);
 
-    const Snapshot& screen = lastOf(run, RunEvent::Break);
+    const Snapshot& screen = lastOf(run, CheckpointEvent::Break);
     EXPECT_EQ(rowText(screen, stop.row - 1).substr(0, 7), "*Break*");
     EXPECT_EQ(rowText(screen, stop.row).substr(0, 31), "Hit any key to return to system");
 }

@@ -23,8 +23,8 @@ const HeadlessResult& run() {
 }
 
 // The sleeps of the opening: 2 s banner, 2 s logo, then 1 s welcome, 5 s after its tune, 6 s notes.
-const ManifestEntry& sleepEntry(int n) { return run().manifest.at(indexesOf(run(), RunEvent::Sleep).at(static_cast<std::size_t>(n))); }
-const Snapshot& sleepSnapshot(int n) { return run().snapshots.at(indexesOf(run(), RunEvent::Sleep).at(static_cast<std::size_t>(n))); }
+const ManifestEntry& sleepEntry(int n) { return run().manifest.at(indexesOf(run(), CheckpointEvent::Sleep).at(static_cast<std::size_t>(n))); }
+const Snapshot& sleepSnapshot(int n) { return run().snapshots.at(indexesOf(run(), CheckpointEvent::Sleep).at(static_cast<std::size_t>(n))); }
 constexpr int kWelcome = 2;
 constexpr int kAfterTune = 3;
 constexpr int kNotes = 4;

@@ -36,7 +36,7 @@ TEST(AnswerFeedback, VerdictsSoundTheirTonesAndShowTheKeyPromptAfterThePause) {
     EXPECT_EQ(tones[2].item, (SoundItem{40, 330}));
 
     // The verdict is shown during the pause, the key prompt only after it.
-    const std::vector<std::size_t> pauses = indexesOf(result, RunEvent::Pause);
+    const std::vector<std::size_t> pauses = indexesOf(result, CheckpointEvent::Pause);
     ASSERT_GE(pauses.size(), 2u);
     const ManifestEntry& correctPause = result.manifest[pauses[pauses.size() - 2]];
     const ManifestEntry& wrongPause = result.manifest[pauses.back()];
@@ -51,7 +51,7 @@ TEST(AnswerFeedback, VerdictsSoundTheirTonesAndShowTheKeyPromptAfterThePause) {
     EXPECT_LE(wrongPause.tick, tones[2].tick);
     EXPECT_GE(wrongPause.tick + 2, tones[2].tick);
 
-    const ManifestEntry& wrongKey = nextEntryOf(result, RunEvent::Key, wrongPause);
+    const ManifestEntry& wrongKey = nextEntryOf(result, CheckpointEvent::Key, wrongPause);
     expectScreen(snapshotOf(result, wrongKey),
                  {{15, placed(20, "Your selection was wrong.")}, {20, placed(20, "Press any key to continue.")}});
 }
@@ -61,9 +61,9 @@ TEST(AnswerFeedback, KeysTypedDuringTheVerdictAnswerTheKeyPromptsAtOnce) {
     const HeadlessResult result = runScript(authoringKeys("1", "Ahead", 1) + "k1\n<wait 50>k<wait 10>kk");
     EXPECT_EQ(result.status, 0);
 
-    const ManifestEntry& selection = lastEntryOf(result, RunEvent::Line);
-    const ManifestEntry& verdictKey = nextEntryOf(result, RunEvent::Key, selection);
-    const ManifestEntry& scoreKey = nextEntryOf(result, RunEvent::Key, verdictKey);
+    const ManifestEntry& selection = lastEntryOf(result, CheckpointEvent::Line);
+    const ManifestEntry& verdictKey = nextEntryOf(result, CheckpointEvent::Key, selection);
+    const ManifestEntry& scoreKey = nextEntryOf(result, CheckpointEvent::Key, verdictKey);
     EXPECT_GT(seconds(verdictKey) - seconds(selection), 0.06);  // both keys were in before the prompt
     EXPECT_EQ(scoreKey.time, verdictKey.time);                  // the score screen took its key at once
     EXPECT_EQ(rowText(snapshotOf(result, scoreKey), 15), placed(20, "Your score is: 0 out of a possible:"));

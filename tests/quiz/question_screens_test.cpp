@@ -50,10 +50,10 @@ protected:
 
     // The line checkpoints: count, title, five per question entered, then one per selection.
     static const ManifestEntry& selectionLine(int k) {
-        return entryOf(run(), RunEvent::Line, 2 + 50 + static_cast<std::size_t>(k - 1));
+        return entryOf(run(), CheckpointEvent::Line, 2 + 50 + static_cast<std::size_t>(k - 1));
     }
     // The key checkpoints: the instructions' key, then one per verdict.
-    static const ManifestEntry& verdictKey(int k) { return entryOf(run(), RunEvent::Key, static_cast<std::size_t>(k)); }
+    static const ManifestEntry& verdictKey(int k) { return entryOf(run(), CheckpointEvent::Key, static_cast<std::size_t>(k)); }
 
 private:
     static inline HeadlessResult* run_ = nullptr;
@@ -86,7 +86,7 @@ TEST_F(QuestionScreens, OnlyTheExactAnswerIsCorrect) {
              {20, placed(20, "Press any key to continue.")}});
     }
     // Four correct selections of ten.
-    EXPECT_EQ(rowText(snapshotOf(run(), RunEvent::Key, 11), 15), placed(20, "Your score is: 40 out of a possible:"));
+    EXPECT_EQ(rowText(snapshotOf(run(), CheckpointEvent::Key, 11), 15), placed(20, "Your score is: 40 out of a possible:"));
 }
 
 TEST(QuestionScreen, LongTextsWrapAndTheChoicesArePrintedOverThem) {
@@ -101,7 +101,7 @@ TEST(QuestionScreen, LongTextsWrapAndTheChoicesArePrintedOverThem) {
     row14.replace(21, 2, "1)");
     std::string row15 = choice + question.substr(160 + 58, 22);
     row15.replace(21, 2, "2)");
-    expectScreen(snapshotOf(result, RunEvent::Line, 7),
+    expectScreen(snapshotOf(result, CheckpointEvent::Line, 7),
                  {
                      {10, placed(15, "Question #1")},
                      {13, question.substr(0, 80)},

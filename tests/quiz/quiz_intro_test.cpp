@@ -36,11 +36,11 @@ TEST_P(QuizIntroBanner, TitleBannerFromColumn30AndTheInstructions) {
         {19, placed(20, "typing 1, 2, or 3 and pressing <ENTER>.")},
     };
     // The key prompt comes only after the pause.
-    const ManifestEntry& pause = entryOf(result, RunEvent::Pause, indexesOf(result, RunEvent::Pause).size() - 2);
+    const ManifestEntry& pause = entryOf(result, CheckpointEvent::Pause, indexesOf(result, CheckpointEvent::Pause).size() - 2);
     EXPECT_EQ(pause.value, 3000);
     expectScreen(snapshotOf(result, pause), rows);
     rows[23] = placed(25, "PRESS ANY KEY TO CONTINUE.");
-    expectScreen(snapshotOf(result, nextEntryOf(result, RunEvent::Key, pause)), rows);
+    expectScreen(snapshotOf(result, nextEntryOf(result, CheckpointEvent::Key, pause)), rows);
 }
 
 const std::string kBlankRow(80, ' ');
@@ -63,8 +63,8 @@ TEST(QuizIntro, AnnouncesTheQuizBelowTheDialogueAndHidesTheKeyLine) {
     const HeadlessResult result = runScript("1\n<Ctrl+T>Keys\n" + typedLines(numberedQuestion(1)) + takingKeys({"2"}));
     EXPECT_EQ(result.status, 0);
 
-    const ManifestEntry& first = nextEntryOf(result, RunEvent::Sleep, entryOf(result, RunEvent::Line, 0));
-    const ManifestEntry& second = nextEntryOf(result, RunEvent::Sleep, first);
+    const ManifestEntry& first = nextEntryOf(result, CheckpointEvent::Sleep, entryOf(result, CheckpointEvent::Line, 0));
+    const ManifestEntry& second = nextEntryOf(result, CheckpointEvent::Sleep, first);
     EXPECT_EQ(first.value, 1);
     EXPECT_EQ(second.value, 2);
     const Snapshot& announced = snapshotOf(result, second);
@@ -73,18 +73,18 @@ TEST(QuizIntro, AnnouncesTheQuizBelowTheDialogueAndHidesTheKeyLine) {
     EXPECT_EQ(rowText(announced, second.row - 1), placed(1, "Compiling Quiz....."));
     EXPECT_EQ(rowText(announced, 30).substr(0, 10), "1       2 ");
 
-    EXPECT_EQ(rowText(snapshotOf(result, nextEntryOf(result, RunEvent::Pause, second)), 30), kBlankRow);
+    EXPECT_EQ(rowText(snapshotOf(result, nextEntryOf(result, CheckpointEvent::Pause, second)), 30), kBlankRow);
 }
 
 TEST(QuizIntro, AKeyDuringTheWaitsEndsThemAndAnswersTheKeyPrompt) {
     const HeadlessResult result = runScript(authoringKeys("1", "Hurry", 1) + "<wait 200>k2\nkkk");
     EXPECT_EQ(result.status, 0);
 
-    const ManifestEntry& lastAnswer = entryOf(result, RunEvent::Line, 6);
-    const ManifestEntry& first = nextEntryOf(result, RunEvent::Sleep, lastAnswer);
-    const ManifestEntry& second = nextEntryOf(result, RunEvent::Sleep, first);
-    const ManifestEntry& key = nextEntryOf(result, RunEvent::Key, second);
-    const ManifestEntry& question = nextEntryOf(result, RunEvent::Line, key);
+    const ManifestEntry& lastAnswer = entryOf(result, CheckpointEvent::Line, 6);
+    const ManifestEntry& first = nextEntryOf(result, CheckpointEvent::Sleep, lastAnswer);
+    const ManifestEntry& second = nextEntryOf(result, CheckpointEvent::Sleep, first);
+    const ManifestEntry& key = nextEntryOf(result, CheckpointEvent::Key, second);
+    const ManifestEntry& question = nextEntryOf(result, CheckpointEvent::Line, key);
     EXPECT_EQ(first.time, lastAnswer.time);
     EXPECT_EQ(second.time - first.time, std::chrono::milliseconds(200));  // the key ended the first wait
     EXPECT_EQ(question.time, key.time);                                   // and answered the prompt at once

@@ -31,12 +31,12 @@ TEST_P(ScoreScreen, ShowsTheScoreOverTheLastVerdictAndThePossibleScoreOfTheCount
     EXPECT_EQ(result.status, 0);
 
     // Count, title, five lines per question entered, one per question asked: no more, no fewer.
-    EXPECT_EQ(indexesOf(result, RunEvent::Line).size(), static_cast<std::size_t>(2 + 6 * c.questions));
-    const Snapshot& lastQuestion = lastOf(result, RunEvent::Line);
+    EXPECT_EQ(indexesOf(result, CheckpointEvent::Line).size(), static_cast<std::size_t>(2 + 6 * c.questions));
+    const Snapshot& lastQuestion = lastOf(result, CheckpointEvent::Line);
     EXPECT_EQ(rowText(lastQuestion, 10), placed(15, "Question #" + std::to_string(c.questions)));
 
     const std::size_t scoreKey = 1 + static_cast<std::size_t>(c.questions);
-    expectScreen(snapshotOf(result, RunEvent::Key, scoreKey),
+    expectScreen(snapshotOf(result, CheckpointEvent::Key, scoreKey),
                  {{15, placed(20, c.scoreLine)}, {16, c.possibleRow}, {20, placed(20, "Press any key to continue.")}});
 }
 

@@ -37,8 +37,8 @@ TEST(HeadlessRunner, WritesWhatItKeepsInMemory) {
     ASSERT_GE(result.manifest.size(), 2u);
     const ManifestEntry& end = result.manifest.back();
     const ManifestEntry& line = result.manifest[result.manifest.size() - 2];
-    EXPECT_EQ(end.event, RunEvent::ScriptEnd);
-    EXPECT_EQ(line.event, RunEvent::Line);
+    EXPECT_EQ(end.event, CheckpointEvent::ScriptEnd);
+    EXPECT_EQ(line.event, CheckpointEvent::Line);
     EXPECT_EQ(end.time, line.time);
     EXPECT_EQ(end.row, line.row);
     EXPECT_EQ(end.column, line.column);

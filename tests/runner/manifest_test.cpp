@@ -12,16 +12,16 @@ struct LineCase {
 
 TEST(Manifest, WritesOneJsonObjectPerCheckpoint) {
     const LineCase cases[] = {
-        {{7, Time(12'345'678'999), 7192, RunEvent::Line, 0, 12, 3, 1, "0007.png"},
+        {{7, Time(12'345'678'999), 7192, CheckpointEvent::Line, 0, 12, 3, 1, "0007.png"},
          R"({"seq": 7, "t": 12.345678, "tick": 7192, "event": "line", )"
          R"("mode": 12, "row": 3, "col": 1, "png": "0007.png"})"},
-        {{1, Time(0), 0, RunEvent::Sleep, 5, 0, 1, 1, "0001.png"},
+        {{1, Time(0), 0, CheckpointEvent::Sleep, 5, 0, 1, 1, "0001.png"},
          R"({"seq": 1, "t": 0.000000, "tick": 0, "event": "sleep", "seconds": 5, )"
          R"("mode": 0, "row": 1, "col": 1, "png": "0001.png"})"},
-        {{2, Time(1'000'000), 0, RunEvent::Pause, 2000, 13, 25, 41, "0002.png"},
+        {{2, Time(1'000'000), 0, CheckpointEvent::Pause, 2000, 13, 25, 41, "0002.png"},
          R"({"seq": 2, "t": 0.001000, "tick": 0, "event": "pause", "steps": 2000, )"
          R"("mode": 13, "row": 25, "col": 41, "png": "0002.png"})"},
-        {{12345, Time(3'000'000'000), 1747, RunEvent::ScriptEnd, 0, 7, 2, 3, "12345.png"},
+        {{12345, Time(3'000'000'000), 1747, CheckpointEvent::ScriptEnd, 0, 7, 2, 3, "12345.png"},
          R"({"seq": 12345, "t": 3.000000, "tick": 1747, "event": "script-end", )"
          R"("mode": 7, "row": 2, "col": 3, "png": "12345.png"})"},
     };
@@ -32,9 +32,9 @@ TEST(Manifest, NamesEveryEvent) {
     const std::pair<CheckpointEvent, const char*> cases[] = {
         {CheckpointEvent::Line, "line"},   {CheckpointEvent::Key, "key"},     {CheckpointEvent::Sleep, "sleep"},
         {CheckpointEvent::Pause, "pause"}, {CheckpointEvent::Break, "break"}, {CheckpointEvent::Exit, "exit"},
+        {CheckpointEvent::ScriptEnd, "script-end"},
     };
-    for (const auto& [event, name] : cases) EXPECT_EQ(nameOf(runEventOf(event)), name);
-    EXPECT_EQ(nameOf(RunEvent::ScriptEnd), "script-end");
+    for (const auto& [event, name] : cases) EXPECT_EQ(nameOf(event), name);
 }
 
 TEST(Manifest, WritesOneSoundLinePerItem) {

@@ -45,7 +45,7 @@ std::string rowText(const Snapshot& snapshot, int row) {
     return rowText(screenOf(snapshot), row, grid.columns, 8, grid.cellHeight);
 }
 
-std::vector<std::size_t> indexesOf(const HeadlessResult& result, RunEvent event) {
+std::vector<std::size_t> indexesOf(const HeadlessResult& result, CheckpointEvent event) {
     std::vector<std::size_t> indexes;
     for (std::size_t i = 0; i < result.manifest.size(); ++i) {
         if (result.manifest[i].event == event) indexes.push_back(i);
@@ -53,13 +53,13 @@ std::vector<std::size_t> indexesOf(const HeadlessResult& result, RunEvent event)
     return indexes;
 }
 
-const ManifestEntry& lastEntryOf(const HeadlessResult& result, RunEvent event) {
+const ManifestEntry& lastEntryOf(const HeadlessResult& result, CheckpointEvent event) {
     const std::vector<std::size_t> indexes = indexesOf(result, event);
     if (indexes.empty()) throw std::out_of_range("the run has no \"" + std::string(nameOf(event)) + "\" checkpoint");
     return result.manifest[indexes.back()];
 }
 
-const Snapshot& lastOf(const HeadlessResult& result, RunEvent event) {
+const Snapshot& lastOf(const HeadlessResult& result, CheckpointEvent event) {
     return result.snapshots[static_cast<std::size_t>(lastEntryOf(result, event).seq - 1)];
 }
 

@@ -19,9 +19,9 @@ HeadlessResult runScript(std::string_view script, std::string clock = "12:00:00.
 std::string rowText(const Snapshot& snapshot, int row);
 
 // The manifest indexes of the checkpoints of one event, in order.
-std::vector<std::size_t> indexesOf(const HeadlessResult& result, RunEvent event);
+std::vector<std::size_t> indexesOf(const HeadlessResult& result, CheckpointEvent event);
 // The last checkpoint of an event and its snapshot; throws std::out_of_range when there is none.
-const ManifestEntry& lastEntryOf(const HeadlessResult& result, RunEvent event);
-const Snapshot& lastOf(const HeadlessResult& result, RunEvent event);
+const ManifestEntry& lastEntryOf(const HeadlessResult& result, CheckpointEvent event);
+const Snapshot& lastOf(const HeadlessResult& result, CheckpointEvent event);
 
 }  // namespace askalot::testing

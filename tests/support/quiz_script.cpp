@@ -46,7 +46,7 @@ void expectScreen(const Snapshot& snapshot, const std::map<int, std::string>& ro
     }
 }
 
-const ManifestEntry& entryOf(const HeadlessResult& result, RunEvent event, std::size_t nth) {
+const ManifestEntry& entryOf(const HeadlessResult& result, CheckpointEvent event, std::size_t nth) {
     const std::vector<std::size_t> indexes = indexesOf(result, event);
     if (nth >= indexes.size()) {
         throw std::out_of_range("the run has " + std::to_string(indexes.size()) + " \"" + std::string(nameOf(event)) +
@@ -55,7 +55,7 @@ const ManifestEntry& entryOf(const HeadlessResult& result, RunEvent event, std::
     return result.manifest[indexes[nth]];
 }
 
-const ManifestEntry& nextEntryOf(const HeadlessResult& result, RunEvent event, const ManifestEntry& after) {
+const ManifestEntry& nextEntryOf(const HeadlessResult& result, CheckpointEvent event, const ManifestEntry& after) {
     for (auto i = static_cast<std::size_t>(after.seq); i < result.manifest.size(); ++i) {
         if (result.manifest[i].event == event) return result.manifest[i];
     }
@@ -66,7 +66,7 @@ const Snapshot& snapshotOf(const HeadlessResult& result, const ManifestEntry& en
     return result.snapshots[static_cast<std::size_t>(entry.seq - 1)];
 }
 
-const Snapshot& snapshotOf(const HeadlessResult& result, RunEvent event, std::size_t nth) {
+const Snapshot& snapshotOf(const HeadlessResult& result, CheckpointEvent event, std::size_t nth) {
     return snapshotOf(result, entryOf(result, event, nth));
 }
 

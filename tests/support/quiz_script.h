@@ -44,10 +44,10 @@ std::string placed(int column, std::string_view text);
 void expectScreen(const Snapshot& snapshot, const std::map<int, std::string>& rows);
 
 // The nth (from 0) checkpoint of one event, and its snapshot.
-const ManifestEntry& entryOf(const HeadlessResult& result, RunEvent event, std::size_t nth);
-const Snapshot& snapshotOf(const HeadlessResult& result, RunEvent event, std::size_t nth);
+const ManifestEntry& entryOf(const HeadlessResult& result, CheckpointEvent event, std::size_t nth);
+const Snapshot& snapshotOf(const HeadlessResult& result, CheckpointEvent event, std::size_t nth);
 const Snapshot& snapshotOf(const HeadlessResult& result, const ManifestEntry& entry);
 // The first checkpoint of an event after the checkpoint `after`.
-const ManifestEntry& nextEntryOf(const HeadlessResult& result, RunEvent event, const ManifestEntry& after);
+const ManifestEntry& nextEntryOf(const HeadlessResult& result, CheckpointEvent event, const ManifestEntry& after);
 
 }  // namespace askalot::testing

@@ -21,8 +21,8 @@ struct Harness {
     explicit Harness(std::string_view script, long clock = kNoonCentiseconds)
         : platform(queue, parseKeyScript(script).presses, clock, recorder), services(platform, queue) {}
 
-    std::vector<RunEvent> events() const {
-        std::vector<RunEvent> events;
+    std::vector<CheckpointEvent> events() const {
+        std::vector<CheckpointEvent> events;
         for (const ManifestEntry& entry : result().manifest) events.push_back(entry.event);
         return events;
     }
@@ -47,7 +47,7 @@ TEST(VirtualPlatform, AWaitedKeyLandsInsideASleepCountedFromThePreviousPress) {
     EXPECT_EQ(run.platform.now(), 1500ms);
     run.services.keyboard.sleepSeconds(5);
     EXPECT_EQ(run.platform.now(), 2500ms);
-    EXPECT_EQ(run.events(), (std::vector{RunEvent::Sleep, RunEvent::Key, RunEvent::Sleep}));
+    EXPECT_EQ(run.events(), (std::vector{CheckpointEvent::Sleep, CheckpointEvent::Key, CheckpointEvent::Sleep}));
     EXPECT_EQ(run.result().manifest[0].value, 5);
     EXPECT_EQ(run.result().manifest[1].time, 1500ms);
 }
@@ -81,7 +81,7 @@ TEST(VirtualPlatform, APollMeetsOnlyAWaitedKeyWhoseTimeHasCome) {
 TEST(VirtualPlatform, LineInputTypesTheScriptAtItsKeyWaits) {
     Harness run("hello\n");
     EXPECT_EQ(run.services.lineReader.inputLine("", true), "hello");
-    EXPECT_EQ(run.events().front(), RunEvent::Line);
+    EXPECT_EQ(run.events().front(), CheckpointEvent::Line);
 }
 
 TEST(VirtualPlatform, ScriptEndSnapshotsTheShownScreenAndEndsWithStatusThree) {
@@ -95,7 +95,7 @@ TEST(VirtualPlatform, ScriptEndSnapshotsTheShownScreenAndEndsWithStatusThree) {
         status = end.status;
     }
     EXPECT_EQ(status, kScriptEndStatus);
-    ASSERT_EQ(run.events(), (std::vector{RunEvent::Key, RunEvent::Key, RunEvent::ScriptEnd}));
+    ASSERT_EQ(run.events(), (std::vector{CheckpointEvent::Key, CheckpointEvent::Key, CheckpointEvent::ScriptEnd}));
     const ManifestEntry& last = run.result().manifest.back();
     EXPECT_EQ(last.row, run.services.screen.cursorRow());
     EXPECT_EQ(last.column, run.services.screen.cursorColumn());
