@@ -5,7 +5,7 @@
 
 namespace askalot {
 
-Screen::Screen() : pixels_(static_cast<std::size_t>(kStartupWidth) * kStartupHeight, 0) {}
+Screen::Screen() : pixels_(static_cast<std::size_t>(kTextMode.width) * kTextMode.height, 0) {}
 
 void Screen::reset(int mode, int width, int height) {
     mode_ = mode;

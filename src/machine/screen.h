@@ -8,6 +8,8 @@
 #include <span>
 #include <vector>
 
+#include "machine/screen_mode.h"
+
 namespace askalot {
 
 struct Rgb6 {
@@ -24,11 +26,7 @@ using Palette = std::array<Rgb6, 256>;
 
 class Screen {
 public:
-    // The start-up text mode: 80 x 25 cells of 8 x 16 pixels.
-    static constexpr int kStartupMode = 0;
-    static constexpr int kStartupWidth = 640;
-    static constexpr int kStartupHeight = 400;
-
+    // In the start-up text mode.
     Screen();
 
     // Switches the pixel surface to a mode's size; every pixel becomes colour 0. The palette is the caller's.
@@ -62,9 +60,9 @@ public:
     uint64_t version() const { return version_; }
 
 private:
-    int mode_ = kStartupMode;
-    int width_ = kStartupWidth;
-    int height_ = kStartupHeight;
+    int mode_ = kTextMode.number;
+    int width_ = kTextMode.width;
+    int height_ = kTextMode.height;
     std::vector<uint8_t> pixels_;
     Palette palette_{};
     int cursorRow_ = 1;

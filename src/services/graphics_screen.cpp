@@ -1,7 +1,6 @@
 #include "services/graphics_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -11,6 +10,7 @@
 #include "services/palettes.h"
 #include "services/programming_error.h"
 #include "machine/screen.h"
+#include "machine/screen_mode.h"
 #include "services/span_fill.h"
 #include "services/text_screen.h"
 
@@ -18,32 +18,11 @@ namespace askalot {
 
 namespace {
 
-struct ModeLayout {
-    int mode;
-    int width;
-    int height;
-    int columns;
-    int rows;
-    int cellHeight;
-    int aspect;  // circles: vertical half-axis per horizontal one, in 256ths
-    bool allColours;  // loads the whole VGA default palette, not only the 16 standard colours
-};
-
-constexpr std::array<ModeLayout, 3> kModes{{
-    {7, 320, 200, 40, 25, 8, 213, false},
-    {12, 640, 480, 80, 30, 16, 256, false},
-    {13, 320, 200, 40, 25, 8, 213, true},
-}};
-
-constexpr int kCellWidth = 8;
-constexpr int kStartupColumns = 80;
-constexpr int kStartupRows = 25;
-constexpr int kStartupCellHeight = 16;
 constexpr int kSquareAspect = 256;
 
-const ModeLayout* findMode(int mode) {
-    const auto found = std::find_if(kModes.begin(), kModes.end(), [mode](const ModeLayout& m) { return m.mode == mode; });
-    return found == kModes.end() ? nullptr : &*found;
+// The graphics modes; the text mode comes back only through restoreStartupMode.
+const ScreenMode* findGraphicsMode(int number) {
+    return number == kTextMode.number ? nullptr : findScreenMode(number);
 }
 
 // The graphics cursor is held in 16 bits; a point driven further away stays at the limit, so no line
@@ -77,13 +56,14 @@ GraphicsScreen::~GraphicsScreen() { text_.attach(nullptr); }
 
 void GraphicsScreen::setMode(int mode) {
     if (mode == screen_.mode()) return;
-    const ModeLayout* layout = findMode(mode);
+    const ScreenMode* layout = findGraphicsMode(mode);
     if (layout == nullptr) {
         reportProgrammingError("unknown screen mode", std::to_string(mode), 0);
         return;
     }
     screen_.reset(mode, layout->width, layout->height);
-    if (layout->allColours) {
+    // A mode of 256 colours loads the whole VGA default palette, the others only the 16 standard colours.
+    if (layout->colours == 256) {
         const Palette& palette = vgaDefaultPalette();
         for (std::size_t i = 0; i < palette.size(); ++i) screen_.setPaletteEntry(static_cast<int>(i), palette[i]);
     } else {
@@ -91,15 +71,15 @@ void GraphicsScreen::setMode(int mode) {
     }
     graphicsModeSet_ = true;
     resetAfterClear(15);
-    text_.applyMode(layout->columns, layout->rows, kCellWidth, layout->cellHeight);
+    text_.applyMode(*layout);
 }
 
 void GraphicsScreen::restoreStartupMode() {
     if (!graphicsModeSet_) return;
     graphicsModeSet_ = false;
-    screen_.reset(Screen::kStartupMode, Screen::kStartupWidth, Screen::kStartupHeight);
+    screen_.reset(kTextMode.number, kTextMode.width, kTextMode.height);
     loadStandardColours(screen_);
-    text_.applyMode(kStartupColumns, kStartupRows, kCellWidth, kStartupCellHeight);
+    text_.applyMode(kTextMode);
 }
 
 void GraphicsScreen::resetAfterClear(int foreground) {
@@ -120,8 +100,8 @@ void GraphicsScreen::circle(float x, float y, float radius, int colour) {
     }
     lastPoint_ = {cx, cy};
     drawingColour_ = colour;
-    const ModeLayout* layout = findMode(screen_.mode());
-    const int aspect = layout != nullptr ? layout->aspect : kSquareAspect;
+    const ScreenMode* layout = findGraphicsMode(screen_.mode());
+    const int aspect = layout != nullptr ? layout->circleAspect : kSquareAspect;
     const auto squash = [aspect](int v) { return (v * aspect + 128) / 256; };
     const auto ink = static_cast<uint8_t>(colour);
     const auto plotFour = [&](int dx, int dy) {

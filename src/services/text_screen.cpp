@@ -14,17 +14,17 @@ namespace {
 
 // Each function key takes 8 columns of the bottom row: its number, its (empty) label, a blank.
 constexpr int kKeyLineEntryWidth = 8;
-constexpr int kAllColoursMode = 13;
 
 }  // namespace
 
 TextScreen::TextScreen(Screen& screen) : screen_(screen) { setCursor(1, 1); }
 
-void TextScreen::applyMode(int columns, int rows, int cellWidth, int cellHeight) {
-    columns_ = columns;
-    rows_ = rows;
-    cellWidth_ = cellWidth;
-    cellHeight_ = cellHeight;
+void TextScreen::applyMode(const ScreenMode& mode) {
+    columns_ = mode.columns;
+    rows_ = mode.rows;
+    cellWidth_ = mode.cellWidth;
+    cellHeight_ = mode.cellHeight;
+    colours_ = mode.colours;
     textColour_ = 15;
     setCursor(1, 1);
     if (keyLineShown_) drawKeyLine();
@@ -63,8 +63,7 @@ void TextScreen::locate(int row, int column) {
 }
 
 void TextScreen::setColour(int foreground) {
-    const int highest = screen_.mode() == kAllColoursMode ? 255 : 15;
-    if (foreground < 0 || foreground > highest) {
+    if (foreground < 0 || foreground >= colours_) {
         reportProgrammingError("text colour outside the mode's colours", std::to_string(foreground), 0);
         return;
     }
@@ -75,7 +74,7 @@ void TextScreen::clearScreen() {
     screen_.fillRect(0, 0, screen_.width(), screen_.height(), 0);
     if (keyLineShown_) drawKeyLine();
     setCursor(1, 1);
-    if (screen_.mode() != Screen::kStartupMode && graphics_ != nullptr) graphics_->resetAfterClear(textColour_);
+    if (screen_.mode() != kTextMode.number && graphics_ != nullptr) graphics_->resetAfterClear(textColour_);
 }
 
 void TextScreen::hideKeyLine() {

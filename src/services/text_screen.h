@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "machine/screen_mode.h"
+
 namespace askalot {
 
 class Screen;
@@ -29,7 +31,7 @@ public:
     void attach(GraphicsScreen* graphics) { graphics_ = graphics; }
 
     // After a real mode change: the new grid, text colour 15, cursor home, key line redrawn if shown.
-    void applyMode(int columns, int rows, int cellWidth, int cellHeight);
+    void applyMode(const ScreenMode& mode);
 
     void printText(std::string_view text);
     void printLine(std::string_view text = {});
@@ -67,10 +69,11 @@ private:
 
     Screen& screen_;
     GraphicsScreen* graphics_ = nullptr;
-    int columns_ = 80;
-    int rows_ = 25;
-    int cellWidth_ = 8;
-    int cellHeight_ = 16;
+    int columns_ = kTextMode.columns;
+    int rows_ = kTextMode.rows;
+    int cellWidth_ = kTextMode.cellWidth;
+    int cellHeight_ = kTextMode.cellHeight;
+    int colours_ = kTextMode.colours;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     int textColour_ = 7;  // the start-up text mode's light grey

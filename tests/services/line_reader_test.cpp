@@ -43,8 +43,8 @@ KeyEvent altLetter(char letter) { return KeyEvent{.key = Key::Letter, .alt = tru
 class LineReaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        screen.reset(12, 640, 480);
-        text.applyMode(80, 30, 8, 16);
+        screen.reset(kMode12.number, kMode12.width, kMode12.height);
+        text.applyMode(kMode12);
         reader.setBeep([this] { ++beeps; });
         keyboard.setBreakStop([] { throw BreakStop{}; });
     }
@@ -298,8 +298,8 @@ TEST_F(LineReaderTest, BreakStopsTheLine) {
 }
 
 TEST_F(LineReaderTest, NoKeySequenceLeavesTheLimitsOrTheTextArea) {
-    screen.reset(13, 320, 200);
-    text.applyMode(40, 25, 8, 8);
+    screen.reset(kMode13.number, kMode13.width, kMode13.height);
+    text.applyMode(kMode13);
     text.locate(25, 1);
     text.printText("bottom");
     const KeyEvent keys[] = {kHome, kEnd, kLeft, kRight, kIns, kDel, kBackspace, kTab, kEsc,

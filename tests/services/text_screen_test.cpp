@@ -16,18 +16,12 @@ namespace {
 
 using testing::rowText;
 
-struct ModeGrid {
-    int mode, width, height, columns, rows, cellHeight;
-};
-constexpr ModeGrid kMode12{12, 640, 480, 80, 30, 16};
-constexpr ModeGrid kMode13{13, 320, 200, 40, 25, 8};
-
 class TextScreenTest : public ::testing::Test {
 protected:
-    void enter(const ModeGrid& grid) {
+    void enter(const ScreenMode& grid) {
         grid_ = grid;
-        screen.reset(grid.mode, grid.width, grid.height);
-        text.applyMode(grid.columns, grid.rows, 8, grid.cellHeight);
+        screen.reset(grid.number, grid.width, grid.height);
+        text.applyMode(grid);
     }
     void SetUp() override { enter(kMode12); }
     std::string row(int r) const { return rowText(screen, r, grid_.columns, 8, grid_.cellHeight); }
@@ -51,7 +45,7 @@ protected:
 
     Screen screen;
     TextScreen text{screen};
-    ModeGrid grid_{};
+    ScreenMode grid_{};
 };
 
 std::string letters(int length) {
@@ -122,8 +116,8 @@ TEST_F(TextScreenTest, NumberFollowsPrintingRules) {
 }
 
 TEST_F(TextScreenTest, LineEndOnLastTextRowScrollsTheTextAreaOnly) {
-    for (const ModeGrid& grid : {kMode12, kMode13}) {
-        SCOPED_TRACE(grid.mode);
+    for (const ScreenMode& grid : {kMode12, kMode13}) {
+        SCOPED_TRACE(grid.number);
         enter(grid);
         const int bottom = grid.rows;
         text.locate(1, 1);
@@ -166,8 +160,8 @@ std::string keyLineText(int keys) {
 }
 
 TEST_F(TextScreenTest, KeyLineOnBottomRow) {
-    for (const ModeGrid& grid : {kMode12, kMode13}) {
-        SCOPED_TRACE(grid.mode);
+    for (const ScreenMode& grid : {kMode12, kMode13}) {
+        SCOPED_TRACE(grid.number);
         enter(grid);
         text.toggleKeyLine();
         EXPECT_EQ(row(grid.rows), keyLineText(grid.columns / 8));
@@ -176,8 +170,8 @@ TEST_F(TextScreenTest, KeyLineOnBottomRow) {
         // Redrawn by a clear and by a mode change while shown.
         text.clearScreen();
         EXPECT_EQ(row(grid.rows), keyLineText(grid.columns / 8));
-        screen.reset(grid.mode, grid.width, grid.height);
-        text.applyMode(grid.columns, grid.rows, 8, grid.cellHeight);
+        screen.reset(grid.number, grid.width, grid.height);
+        text.applyMode(grid);
         EXPECT_EQ(row(grid.rows), keyLineText(grid.columns / 8));
 
         text.hideKeyLine();
