@@ -8,15 +8,13 @@
 #include <functional>
 #include <mutex>
 
-namespace askalot {
+#include "machine/ticks.h"
 
-// A queue tick is 2048 periods of the PC timer's 1193182 Hz input.
-inline constexpr long kTimerInputHz = 1193182;
-inline constexpr long kTimerPeriodsPerQueueTick = 2048;
+namespace askalot {
 
 struct SoundItem {
     uint16_t frequency = 0;  // Hz; 0 is a silence
-    uint16_t ticks = 0;      // queue ticks, at least 1
+    uint16_t ticks = 0;      // queue ticks (QueueTicks), at least 1
     friend bool operator==(const SoundItem&, const SoundItem&) = default;
 };
 

@@ -6,7 +6,6 @@
 namespace askalot {
 namespace {
 
-constexpr uint64_t kSamplesPerTickNumerator = uint64_t{SquareWave::kSampleRate} * kTimerPeriodsPerQueueTick;
 constexpr long kTimerDivisorBase = 1193180;  // the tone generator counts down 1193180 div f
 constexpr double kRampSamples = 24.0;        // 0.5 ms: short enough to keep the tick edges, long enough not to click
 
@@ -32,8 +31,7 @@ void SquareWave::setStartListener(std::function<void(uint64_t, SoundItem)> liste
 }
 
 uint64_t SquareWave::tickStartSample(uint64_t tick) {
-    // ceil(tick * 48000 * 2048 / 1193182), exactly.
-    return (tick * kSamplesPerTickNumerator + (kTimerInputHz - 1)) / kTimerInputHz;
+    return static_cast<uint64_t>(ceilTo<Samples>(QueueTicks(static_cast<int64_t>(tick))).count());
 }
 
 void SquareWave::startTick() {

@@ -13,7 +13,7 @@ namespace askalot {
 
 class SquareWave {
 public:
-    static constexpr int kSampleRate = 48000;
+    static constexpr int kSampleRate = Samples::period::den;
     static constexpr int kPeak = 8192;  // a quarter of full scale
 
     explicit SquareWave(SoundQueue& queue);

@@ -4,6 +4,8 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "machine/ticks.h"
+
 namespace askalot {
 namespace {
 
@@ -11,10 +13,9 @@ constexpr std::array<std::string_view, 7> kEventNames{"line", "key", "sleep", "p
 
 // Seconds with six decimals, cut (not rounded) like the tick, so the two never disagree.
 std::string secondsOf(Time time) {
-    const auto nanoseconds = static_cast<uint64_t>(time.count());
+    const auto microseconds = static_cast<uint64_t>(floorTo<std::chrono::microseconds>(time).count());
     char text[32];
-    std::snprintf(text, sizeof text, "%" PRIu64 ".%06" PRIu64, nanoseconds / 1'000'000'000,
-                  nanoseconds % 1'000'000'000 / 1000);
+    std::snprintf(text, sizeof text, "%" PRIu64 ".%06" PRIu64, microseconds / 1'000'000, microseconds % 1'000'000);
     return text;
 }
 

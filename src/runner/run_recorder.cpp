@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "png/png_writer.h"
-#include "backends/virtual/virtual_clock.h"
 #include "runner/wav_writer.h"
 #include "machine/square_wave.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 namespace {
@@ -56,7 +56,7 @@ void RunRecorder::record(CheckpointEvent event, long value, Time time, const Scr
     const int seq = static_cast<int>(result_.manifest.size()) + 1;
     ManifestEntry entry{.seq = seq,
                         .time = time,
-                        .tick = queueTickAt(time),
+                        .tick = static_cast<uint64_t>(floorTo<QueueTicks>(time).count()),
                         .event = event,
                         .value = value,
                         .mode = screen.mode(),

@@ -8,6 +8,7 @@
 #include "services/event_pump.h"
 #include "services/keyboard.h"
 #include "services/programming_error.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 namespace {
@@ -16,7 +17,9 @@ constexpr int kLowestToneHz = 37;
 constexpr int kHighestToneHz = 32767;
 constexpr double kUnitsPerClockTick = 22.0;
 constexpr uint16_t kBeepHz = 800;
-constexpr uint16_t kBeepTicks = 146;  // a quarter of a second
+// A quarter of a second, to the first whole tick.
+constexpr auto kBeepTicks = static_cast<uint16_t>(ceilTo<QueueTicks>(std::chrono::milliseconds(250)).count());
+static_assert(kBeepTicks == 146);
 
 std::string capitals(std::string text) {
     for (char& ch : text) ch = asciiUpper(ch);
@@ -86,7 +89,8 @@ void TunePlayer::waitForRoom() {
 Time TunePlayer::soundDeadline() {
     // The playing side wakes the wait when something changes; the deadline only bounds a missed wake.
     const int64_t ticks = std::max<int64_t>(1, queue_.ticksUntilChange()) + 1;
-    return pump_.now() + Time(ticks * kTimerPeriodsPerQueueTick * 1'000'000'000LL / kTimerInputHz + 1);
+    // The first nanosecond after those ticks (they never end on a whole nanosecond below 596591 ticks).
+    return pump_.now() + ceilTo<Time>(QueueTicks(ticks));
 }
 
 }  // namespace askalot

@@ -211,7 +211,7 @@ uint16_t queueTicksForUnits(long units) {
     constexpr long kMostUnits = 43690;  // 43690 + 21845 = 65535
     if (units <= 0) return 0;
     if (units > kMostUnits) return 65535;
-    return static_cast<uint16_t>(units + units / 2);
+    return static_cast<uint16_t>(floorTo<QueueTicks>(TuneUnits(units)).count());
 }
 
 }  // namespace askalot

@@ -2,6 +2,7 @@
 // The tune language: a tune string, read with the settings in force, becomes the sound items to queue and
 // the settings it leaves behind. Reading touches nothing else, so it can be tested on its own.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "machine/sound_queue.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 
@@ -39,7 +41,11 @@ TuneReading readTune(std::string_view tune, const TuneSettings& settings, const 
 // The pitch of a note (semitone 0 = C to 11 = B) in an octave 0 to 6, in Hz.
 int noteFrequency(int semitone, int octave);
 
-// A sounding or silent part of x units lasts x + x div 2 queue ticks, at most 65535.
+// The unit a tune's lengths are counted in: one and a half queue ticks.
+using TuneUnits = std::chrono::duration<int64_t, std::ratio<3 * 1024, kTimerInputHz>>;
+
+// A sounding or silent part of x units lasts the whole queue ticks under way at its end (x + x div 2), at
+// most 65535.
 uint16_t queueTicksForUnits(long units);
 
 }  // namespace askalot

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "machine/ticks.h"
 #include "support/quiz_script.h"
 
 namespace askalot {
@@ -42,7 +43,7 @@ TEST(KeyFlood, TenThousandPressesAtOnceKeepTheFirstFifteenInOrderWithOneBeep) {
     EXPECT_EQ(rowText(prompt, 2).substr(0, 4), "1234");
     EXPECT_EQ(rowText(prompt, 2).substr(5), std::string(75, ' ')) << "nothing typed after the cursor";
     // The opening's last sound ended long before the flood.
-    const uint64_t floodTick = 25 * kTimerInputHz / kTimerPeriodsPerQueueTick;
+    const auto floodTick = static_cast<uint64_t>(floorTo<QueueTicks>(std::chrono::seconds(25)).count());
     int beeps = 0;
     for (const SoundStart& start : run.sounds) beeps += start.tick >= floodTick ? 1 : 0;
     EXPECT_EQ(beeps, 1);

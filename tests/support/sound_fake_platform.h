@@ -11,6 +11,7 @@
 #include "machine/platform.h"
 #include "machine/sound_queue.h"
 #include "machine/square_wave.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 
@@ -62,7 +63,7 @@ public:
 
 private:
     static Time tickTime(uint64_t tick) {
-        return Time(static_cast<int64_t>(tick) * kTimerPeriodsPerQueueTick * 1'000'000'000LL / kTimerInputHz);
+        return floorTo<Time>(QueueTicks(static_cast<int64_t>(tick)));
     }
     void playNextTick() {
         now_ = std::max(now_, tickTime(wave_.ticksPlayed()));

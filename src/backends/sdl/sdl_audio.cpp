@@ -8,6 +8,7 @@
 
 #include "backends/sdl/bench_trace_point.h"
 #include "backends/sdl/standard_error_muted.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 
@@ -79,11 +80,8 @@ void SdlAudio::runSilently(std::stop_token stop) {
     for (;;) {
         silentWake_.wait_for(lock, stop, kSilentClockInterval, [] { return false; });
         if (stop.stop_requested()) return;
-        const auto elapsed = Clock::now() - start;
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(elapsed);
-        const auto rest = std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed - seconds);
-        const uint64_t due = static_cast<uint64_t>(seconds.count()) * SquareWave::kSampleRate +
-                             static_cast<uint64_t>(rest.count()) * SquareWave::kSampleRate / 1'000'000'000ULL;
+        // The sample under way by now.
+        const auto due = static_cast<uint64_t>(floorTo<Samples>(Clock::now() - start).count());
         if (due <= wave_.samplesRendered()) continue;
         lookahead_.advance(due, due);  // nothing is heard, so nothing need be played ahead
         wave_.skip(due - wave_.samplesRendered());

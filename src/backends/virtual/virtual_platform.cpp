@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backends/virtual/virtual_clock.h"
 #include "machine/program_end.h"
 #include "machine/screen.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 namespace {
@@ -30,7 +30,7 @@ VirtualPlatform::VirtualPlatform(SoundQueue& queue, std::vector<ScriptedPress> p
 VirtualPlatform::~VirtualPlatform() { queue_.setWakeHook({}); }
 
 long VirtualPlatform::timeOfDayCentiseconds() {
-    const auto elapsed = static_cast<long>(now_ / std::chrono::milliseconds(10));
+    const auto elapsed = static_cast<long>(floorTo<std::chrono::duration<long, std::centi>>(now_).count());
     return (clockCentiseconds_ + elapsed) % kCentisecondsPerDay;
 }
 
@@ -53,7 +53,8 @@ void VirtualPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& scr
 }
 
 void VirtualPlatform::advanceTo(Time target, Wakes wakes) {
-    const uint64_t end = samplesBefore(target);
+    // The samples that play before the target: sample n plays at n / 48000 s.
+    const auto end = static_cast<uint64_t>(ceilTo<Samples>(target).count());
     woken_ = false;
     while (synth_.samplesRendered() < end) {
         // Stopping for a wake means rendering tick by tick, through the first sample of each, where the
@@ -62,7 +63,7 @@ void VirtualPlatform::advanceTo(Time target, Wakes wakes) {
         const uint64_t upTo = wakes == Wakes::Stop && boundary < end ? boundary + 1 : end;
         render(upTo - synth_.samplesRendered());
         if (woken_ && wakes == Wakes::Stop) {
-            now_ = std::max(now_, timeOfSample(boundary));
+            now_ = std::max(now_, ceilTo<Time>(Samples(static_cast<int64_t>(boundary))));
             return;
         }
     }

@@ -7,9 +7,9 @@
 
 #include "runner/headless_runner.h"
 #include "runner/run_recorder.h"
-#include "backends/virtual/virtual_clock.h"
 #include "services/services.h"
 #include "machine/program_end.h"
+#include "machine/ticks.h"
 
 namespace askalot {
 namespace {
@@ -114,13 +114,13 @@ TEST(VirtualPlatform, PlaysTheQueueAsTimePassesAndWakesTheWaitAtATick) {
         if (now == deadline) break;
         ++wakes;
         // A wake stops the clock where a queue tick begins.
-        const uint64_t tick = queueTickAt(now);
-        EXPECT_EQ(now, timeOfSample(tickSample(tick))) << "wake " << wakes;
+        const auto tick = static_cast<uint64_t>(floorTo<QueueTicks>(now).count());
+        EXPECT_EQ(now, ceilTo<Time>(Samples(static_cast<int64_t>(tickSample(tick))))) << "wake " << wakes;
         // Time and sound stay in step: the tick's first sample has been played, nothing beyond it.
         EXPECT_EQ(run.result().audio.size(), tickSample(tick) + 1);
     }
     EXPECT_GE(wakes, 1);
-    EXPECT_EQ(run.result().audio.size(), samplesBefore(deadline));
+    EXPECT_EQ(static_cast<int64_t>(run.result().audio.size()), ceilTo<Samples>(deadline).count());
     EXPECT_EQ(run.result().sounds, (std::vector<SoundStart>{{0, {440, 10}}, {10, {0, 5}}}));
 
     const auto loudest = [&](uint64_t from, uint64_t to) {
