@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "machine/screen.h"
 #include "machine/square_wave.h"
@@ -48,18 +49,6 @@ long long processorNanoseconds(clockid_t clock) {
     return spent.tv_sec * 1'000'000'000LL + spent.tv_nsec;
 }
 
-const char* nameOf(CheckpointEvent event) {
-    switch (event) {
-        case CheckpointEvent::Line: return "line";
-        case CheckpointEvent::Key: return "key";
-        case CheckpointEvent::Sleep: return "sleep";
-        case CheckpointEvent::Pause: return "pause";
-        case CheckpointEvent::Break: return "break";
-        case CheckpointEvent::Exit: return "exit";
-    }
-    return "?";
-}
-
 // Inputs handed to the program so far; only the program thread counts them.
 long inputsHandedOver = 0;
 
@@ -100,7 +89,7 @@ void checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
     if (file == nullptr) return;
     std::fprintf(file, "checkpoint %lld %lld %lld %s %ld %d %d %d\n", nanoseconds(traceClock()),
                  processorNanoseconds(CLOCK_PROCESS_CPUTIME_ID), processorNanoseconds(CLOCK_THREAD_CPUTIME_ID),
-                 nameOf(checkpoint.event), checkpoint.value, screen.mode(), screen.cursorRow(), screen.cursorColumn());
+                 std::string(nameOf(checkpoint.event)).c_str(), checkpoint.value, screen.mode(), screen.cursorRow(), screen.cursorColumn());
     std::fflush(file);
 }
 

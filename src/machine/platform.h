@@ -4,8 +4,10 @@
 // the machine only through this interface; nothing above the backends includes SDL or reads a clock.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace askalot {
 
@@ -51,6 +53,12 @@ struct Input {
 // The moments of a run that the headless runner records with a snapshot. The program reports all but the
 // last, which the runner adds when its key script ends at a key wait.
 enum class CheckpointEvent : uint8_t { Line, Key, Sleep, Pause, Break, Exit, ScriptEnd };
+
+// The name the run's records give the event: "line", "key", "sleep", "pause", "break", "exit", "script-end".
+constexpr std::string_view nameOf(CheckpointEvent event) {
+    constexpr std::string_view kNames[] = {"line", "key", "sleep", "pause", "break", "exit", "script-end"};
+    return kNames[static_cast<std::size_t>(event)];
+}
 
 struct Checkpoint {
     CheckpointEvent event;

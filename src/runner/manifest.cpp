@@ -1,6 +1,5 @@
 #include "runner/manifest.h"
 
-#include <array>
 #include <cinttypes>
 #include <cstdio>
 
@@ -8,8 +7,6 @@
 
 namespace askalot {
 namespace {
-
-constexpr std::array<std::string_view, 7> kEventNames{"line", "key", "sleep", "pause", "break", "exit", "script-end"};
 
 // Seconds with six decimals, cut (not rounded) like the tick, so the two never disagree.
 std::string secondsOf(Time time) {
@@ -28,8 +25,6 @@ std::string extraField(const ManifestEntry& entry) {
 }
 
 }  // namespace
-
-std::string_view nameOf(CheckpointEvent event) { return kEventNames[static_cast<std::size_t>(event)]; }
 
 std::string manifestLine(const ManifestEntry& entry) {
     return "{\"seq\": " + std::to_string(entry.seq) + ", \"t\": " + secondsOf(entry.time) +

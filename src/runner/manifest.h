@@ -3,15 +3,11 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "machine/platform.h"
 #include "machine/sound_queue.h"
 
 namespace askalot {
-
-// "line", "key", "sleep", "pause", "break", "exit", "script-end".
-std::string_view nameOf(CheckpointEvent event);
 
 struct ManifestEntry {
     int seq = 0;  // from 1
