@@ -38,6 +38,7 @@ void TunePlayer::play(std::string_view tune) {
         const auto found = texts_.find(name);
         return found == texts_.end() ? nullptr : &found->second;
     });
+    if (const auto& fault = reading.fault) reportProgrammingError(fault->what, fault->text, fault->position);
     settings_ = reading.settings;
     for (const SoundItem& item : reading.items) queue(item);
     if (settings_.foreground) waitUntilQuiet();

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "services/ascii.h"
-#include "services/programming_error.h"
 
 namespace askalot {
 namespace {
@@ -181,8 +180,8 @@ private:
         if (units > 0) out_.items.push_back({0, queueTicksForUnits(units)});
     }
 
-    static bool fault(const Cursor& cursor, std::size_t at, std::string_view what) {
-        reportProgrammingError(what, cursor.text, at);
+    bool fault(const Cursor& cursor, std::size_t at, std::string_view what) {
+        out_.fault = TuneFault{what, cursor.text, at};
         return false;
     }
 
@@ -194,9 +193,9 @@ private:
 }  // namespace
 
 TuneReading readTune(std::string_view tune, const TuneSettings& settings, const TextLookup& lookup) {
-    TuneReading reading{{}, settings, true};
+    TuneReading reading{{}, settings, std::nullopt};
     Reader reader(reading, lookup);
-    reading.complete = reader.read(tune, 0);
+    reader.read(tune, 0);
     return reading;
 }
 

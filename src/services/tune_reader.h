@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,14 +29,22 @@ struct TuneSettings {
 // The text an X command names (the name in capitals); nullptr when there is none.
 using TextLookup = std::function<const std::string*(std::string_view name)>;
 
+// A fault in a tune: what it is, the string it was found in (the tune or a text it names, viewed, not
+// copied) and the position there.
+struct TuneFault {
+    std::string_view what;
+    std::string_view text;
+    std::size_t position = 0;
+};
+
 struct TuneReading {
     std::vector<SoundItem> items;
     TuneSettings settings;
-    bool complete = true;  // false when a fault in the string stopped the reading
+    std::optional<TuneFault> fault;  // set when a fault in the string stopped the reading
 };
 
-// Reads a tune string. A fault (unknown command, number out of range, unknown text...) is reported as a
-// programming error; the reading stops there, keeping what came before it.
+// Reads a tune string. A fault (unknown command, number out of range, unknown text...) stops the reading,
+// keeping what came before it, and is handed back for the caller to report as a programming error.
 TuneReading readTune(std::string_view tune, const TuneSettings& settings, const TextLookup& lookup);
 
 // The pitch of a note (semitone 0 = C to 11 = B) in an octave 0 to 6, in Hz.

@@ -85,7 +85,7 @@ TEST(ReadTune, NotesRestsAndSettings) {
     };
     for (const Reading& c : kCases) {
         const TuneReading reading = read(c.tune);
-        EXPECT_TRUE(reading.complete) << c.tune;
+        EXPECT_FALSE(reading.fault) << c.tune;
         EXPECT_EQ(reading.items, c.items) << c.tune;
     }
 }
@@ -118,17 +118,27 @@ TEST(ReadTune, StopsAtAFault) {
     };
     for (const Fault& c : kCases) {
         const TuneReading reading = read(c.tune);
-        EXPECT_FALSE(reading.complete) << c.tune;
+        EXPECT_TRUE(reading.fault) << c.tune;
         EXPECT_EQ(reading.items.size(), c.itemsBefore) << c.tune;
     }
 }
 
 TEST(ReadTune, SettingsBeforeAFaultHold) {
     const TuneReading reading = read("O2L8T60Q");
-    EXPECT_FALSE(reading.complete);
+    ASSERT_TRUE(reading.fault);
+    EXPECT_EQ(reading.fault->what, "unknown tune command");
+    EXPECT_EQ(reading.fault->position, 7u);
     EXPECT_EQ(reading.settings.octave, 2);
     EXPECT_EQ(reading.settings.length, 8);
     EXPECT_EQ(reading.settings.tempo, 60);
+}
+
+TEST(ReadTune, NamesTheTextAFaultIsIn) {
+    const TuneReading reading = read("CXLOOP;");
+    ASSERT_TRUE(reading.fault);
+    EXPECT_EQ(reading.fault->what, "X references nested more than six deep");
+    EXPECT_EQ(reading.fault->text, "CXLOOP;");
+    EXPECT_EQ(reading.fault->position, 1u);
 }
 
 TEST(QueueTicksForUnits, AddsHalfAndStopsAtTheLargestCount) {
