@@ -20,6 +20,7 @@
 #include "machine/screen.h"
 #include "services/text_screen.h"
 #include "support/headless_run.h"
+#include "support/pixels.h"
 
 namespace askalot {
 namespace {
@@ -27,22 +28,14 @@ namespace {
 using testing::indexesOf;
 using testing::rowText;
 using testing::runScript;
-using Pixels = std::set<std::pair<int, int>>;
+using testing::Pixels;
+using testing::pixelsOf;
 
 const HeadlessResult& run() {
     static const HeadlessResult result = runScript("");
     return result;
 }
 
-Pixels pixelsOf(const Snapshot& snapshot, int colour) {
-    Pixels found;
-    for (int y = 0; y < snapshot.height; ++y) {
-        for (int x = 0; x < snapshot.width; ++x) {
-            if (snapshot.pixel(x, y) == colour) found.insert({x, y});
-        }
-    }
-    return found;
-}
 
 void addLine(Pixels& pixels, std::pair<int, int> from, std::pair<int, int> to) {
     const int steps = std::max(std::abs(to.first - from.first), std::abs(to.second - from.second));

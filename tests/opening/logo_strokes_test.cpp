@@ -9,11 +9,12 @@
 #include "services/graphics_screen.h"
 #include "machine/screen.h"
 #include "services/text_screen.h"
+#include "support/pixels.h"
 
 namespace askalot {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using testing::Pixels;
 
 class LogoStrokesTest : public ::testing::Test {
 protected:
@@ -25,15 +26,7 @@ protected:
         for (const std::string_view strokes : kLogoStrokes) graphics.draw(strokes);
     }
 
-    Pixels pixelsOf(int colour) const {
-        Pixels found;
-        for (int y = 0; y < screen.height(); ++y) {
-            for (int x = 0; x < screen.width(); ++x) {
-                if (screen.pixel(x, y) == colour) found.insert({x, y});
-            }
-        }
-        return found;
-    }
+    Pixels pixelsOf(int colour) const { return testing::pixelsOf(screen, colour); }
 
     Screen screen;
     TextScreen text{screen};

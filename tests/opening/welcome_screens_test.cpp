@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "support/headless_run.h"
+#include "support/pixels.h"
 
 namespace askalot {
 namespace {
 
 using testing::indexesOf;
+using testing::pixelsOf;
 using testing::rowText;
 using testing::runScript;
 
@@ -28,16 +30,6 @@ const Snapshot& sleepSnapshot(int n) { return run().snapshots.at(indexesOf(run()
 constexpr int kWelcome = 2;
 constexpr int kAfterTune = 3;
 constexpr int kNotes = 4;
-
-std::set<std::pair<int, int>> pixelsOf(const Snapshot& snapshot, int colour) {
-    std::set<std::pair<int, int>> found;
-    for (int y = 0; y < snapshot.height; ++y) {
-        for (int x = 0; x < snapshot.width; ++x) {
-            if (snapshot.pixel(x, y) == colour) found.insert({x, y});
-        }
-    }
-    return found;
-}
 
 std::set<std::pair<int, int>> redFrame() {
     std::set<std::pair<int, int>> frame;

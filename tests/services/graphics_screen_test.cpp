@@ -11,23 +11,16 @@
 #include "services/palettes.h"
 #include "machine/screen.h"
 #include "services/text_screen.h"
+#include "support/pixels.h"
 
 namespace askalot {
 namespace {
 
-using Pixels = std::set<std::pair<int, int>>;
+using testing::Pixels;
 
 class GraphicsScreenTest : public ::testing::Test {
 protected:
-    Pixels pixelsOf(int colour) const {
-        Pixels found;
-        for (int y = 0; y < screen.height(); ++y) {
-            for (int x = 0; x < screen.width(); ++x) {
-                if (screen.pixel(x, y) == colour) found.insert({x, y});
-            }
-        }
-        return found;
-    }
+    Pixels pixelsOf(int colour) const { return testing::pixelsOf(screen, colour); }
     bool allPixelsAre(int colour) const {
         return std::all_of(screen.pixels().begin(), screen.pixels().end(), [colour](uint8_t p) { return p == colour; });
     }
