@@ -131,7 +131,8 @@ void SdlWindow::readFrameInterval() {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     const bool known = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
-    frameInterval_ = std::chrono::nanoseconds(1'000'000'000LL / (known ? mode.refresh_rate : kFallbackRefreshHz));
+    const int hz = known ? mode.refresh_rate : kFallbackRefreshHz;
+    frameInterval_ = std::chrono::nanoseconds(std::chrono::seconds(1)) / hz;
 }
 
 }  // namespace askalot
