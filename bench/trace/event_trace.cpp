@@ -89,7 +89,8 @@ void checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
     if (file == nullptr) return;
     std::fprintf(file, "checkpoint %lld %lld %lld %s %ld %d %d %d\n", nanoseconds(traceClock()),
                  processorNanoseconds(CLOCK_PROCESS_CPUTIME_ID), processorNanoseconds(CLOCK_THREAD_CPUTIME_ID),
-                 std::string(nameOf(checkpoint.event)).c_str(), checkpoint.value, screen.mode(), screen.cursorRow(), screen.cursorColumn());
+                 std::string(nameOf(checkpoint.event)).c_str(), checkpoint.value, screen.mode(), screen.cursorRow(),
+                 screen.cursorColumn());
     std::fflush(file);
 }
 
