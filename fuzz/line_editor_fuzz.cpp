@@ -20,6 +20,7 @@
 #include "services/line_reader.h"
 #include "services/services.h"
 #include "machine/program_end.h"
+#include "machine/screen_mode.h"
 #include "machine/sound_queue.h"
 
 namespace {
@@ -28,7 +29,6 @@ using askalot::Input;
 using askalot::Key;
 using askalot::KeyEvent;
 
-constexpr int kModes[] = {askalot::Screen::kStartupMode, 7, 12, 13};
 constexpr std::size_t kLongestPrompt = 100;
 constexpr int kNamedKeys = static_cast<int>(Key::Other);  // Tab to Other, after Key::Character
 
@@ -121,7 +121,7 @@ void checkField(const std::string& line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Bytes bytes(data, size);
-    const int mode = kModes[bytes.next() % std::size(kModes)];
+    const int mode = askalot::kScreenModes[bytes.next() % askalot::kScreenModes.size()].number;
     const uint8_t row = bytes.next();
     const uint8_t column = bytes.next();
     std::string prompt(bytes.next() % (kLongestPrompt + 1), ' ');
