@@ -1,8 +1,6 @@
 #include "services/keyboard.h"
 
-#include <chrono>
-
-#include "machine/sound_queue.h"
+#include "machine/ticks.h"
 #include "services/event_pump.h"
 
 namespace askalot {
@@ -26,8 +24,7 @@ long sleepTicks(int seconds) {
 
 void Keyboard::sleepSeconds(int seconds) {
     pump_.checkpoint(CheckpointEvent::Sleep, seconds);
-    // The system clock ticks 1193182 / 65536 times a second.
-    const auto length = std::chrono::nanoseconds(sleepTicks(seconds) * 65536LL * 1'000'000'000LL / kTimerInputHz);
+    const Time length = floorTo<Time>(ClockTicks(sleepTicks(seconds)));
     const Time deadline = pump_.now() + length;
     while (pump_.now() < deadline) {
         if (waitUntil(deadline)) return;
