@@ -77,6 +77,8 @@ void GraphicsScreen::setMode(int mode) {
 void GraphicsScreen::restoreStartupMode() {
     if (!graphicsModeSet_) return;
     graphicsModeSet_ = false;
+    // The system's own screen has no function-key line.
+    text_.hideKeyLine();
     screen_.reset(kTextMode.number, kTextMode.width, kTextMode.height);
     loadStandardColours(screen_);
     text_.applyMode(kTextMode);

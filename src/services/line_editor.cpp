@@ -81,13 +81,15 @@ bool isWordCharacter(char ch) {
 LineEditor::LineEditor(TextScreen& text, Keyboard& keyboard, const std::function<void()>& beep)
     : text_(text), keyboard_(keyboard), beep_(beep) {}
 
-std::string LineEditor::edit() {
+std::string LineEditor::edit(const std::function<void()>& shown) {
     line_.clear();
     point_ = 0;
     insertMode_ = false;
     startRow_ = text_.cursorRow();
     startColumn_ = text_.cursorColumn();
+    keepPointInTextArea();
     showCursor();
+    if (shown) shown();
     for (;;) {
         const KeyEvent key = keyboard_.nextKeyOrBreak();
         hideCursor();
@@ -189,13 +191,22 @@ void LineEditor::moveToNextWord() {
     while (point_ < line_.size() && !isWordCharacter(line_[point_])) ++point_;
 }
 
-void LineEditor::redraw(const std::string& before) {
-    // Text that reaches below the text area scrolls it, as printing does; the line moves up with it.
+void LineEditor::keepPointInTextArea() {
+    // Text that reaches below the text area scrolls it, as printing does; the line moves up with it. So
+    // does the cell where the next character goes, at the end of a line that fills the last text row.
     const int lastTextRow = std::max(text_.rows() - 1, 1);
-    while (!line_.empty() && cellOf(line_.size() - 1).row > lastTextRow) {
+    const auto lowestRow = [this] {
+        if (point_ == line_.size()) return cellOf(point_).row;
+        return cellOf(line_.size() - 1).row;
+    };
+    while (lowestRow() > lastTextRow) {
         text_.scrollTextArea();
         --startRow_;
     }
+}
+
+void LineEditor::redraw(const std::string& before) {
+    keepPointInTextArea();
     const std::size_t extent = std::max(before.size(), line_.size());
     for (std::size_t i = 0; i < extent; ++i) {
         const Cell cell = cellOf(i);
@@ -226,16 +237,12 @@ LineEditor::Cell LineEditor::pointCell() const {
 void LineEditor::showCursor() {
     const Cell point = pointCell();
     text_.setCursor(point.row, point.column);
-    cursorCell_ = point;
+    // A pending cursor is shown where the next character goes: column 1 of the next row.
+    cursorCell_ = point.column <= text_.columns() ? point : cellOf(point_);
     cursorShape_ = insertMode_ ? CellCursor::LowerHalf : CellCursor::Whole;
-    // A pending cursor has no cell of its own to mark.
-    cursorShown_ = point.column <= text_.columns();
-    if (cursorShown_) text_.invertCell(point.row, point.column, cursorShape_);
+    text_.invertCell(cursorCell_.row, cursorCell_.column, cursorShape_);
 }
 
-void LineEditor::hideCursor() {
-    if (cursorShown_) text_.invertCell(cursorCell_.row, cursorCell_.column, cursorShape_);
-    cursorShown_ = false;
-}
+void LineEditor::hideCursor() { text_.invertCell(cursorCell_.row, cursorCell_.column, cursorShape_); }
 
 }  // namespace askalot

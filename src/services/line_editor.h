@@ -21,8 +21,9 @@ public:
     LineEditor(TextScreen& text, Keyboard& keyboard, const std::function<void()>& beep);
 
     // Edits a fresh line that starts at the text cursor, until Enter; then makes a line end from the row
-    // of the insertion point. The typed text stays on the screen.
-    std::string edit();
+    // of the insertion point. The typed text stays on the screen. `shown` is called once the empty line
+    // stands on the screen with its cursor, before the first key is waited for.
+    std::string edit(const std::function<void()>& shown = {});
 
 private:
     struct Cell {
@@ -38,6 +39,8 @@ private:
     void moveToPreviousWord();
     void moveToNextWord();
 
+    // Scrolls the text area while the line, or the cell of an insertion point at its end, lies below it.
+    void keepPointInTextArea();
     // Brings the screen in line with the line after a change from `before`.
     void redraw(const std::string& before);
     Cell cellOf(std::size_t index) const;
@@ -57,7 +60,6 @@ private:
     // columns + 1 when the prompt filled its row). The row moves up as the text area scrolls.
     int startRow_ = 1;
     int startColumn_ = 1;
-    bool cursorShown_ = false;
     Cell cursorCell_{};
     CellCursor cursorShape_ = CellCursor::Whole;
 };

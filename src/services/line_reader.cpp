@@ -11,8 +11,10 @@ LineReader::LineReader(TextScreen& text, Keyboard& keyboard, EventPump& pump)
 std::string LineReader::inputLine(std::string_view prompt, bool questionMark) {
     for (;;) {
         writePrompt(prompt, questionMark);
-        pump_.checkpoint(CheckpointEvent::Line);
-        if (auto field = splitField(editor_.edit())) return *field;
+        // The checkpoint shows the screen as the user sees it while the editor waits, its cursor drawn.
+        if (auto field = splitField(editor_.edit([this] { pump_.checkpoint(CheckpointEvent::Line); }))) {
+            return *field;
+        }
         text_.lineEnd();
         text_.printText("Redo from start");
         text_.lineEnd();

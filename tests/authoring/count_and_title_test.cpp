@@ -21,12 +21,23 @@ TEST(CountAndTitle, CountPromptAtTheTopThenTitleQuestionOnAClearedScreen) {
     EXPECT_EQ(count.mode, 12);
     EXPECT_EQ(count.row, 1);
     EXPECT_EQ(count.column, 70);  // typing follows the 69-character prompt directly
-    expectScreen(snapshotOf(result, count), {{1, placed(1, kCountPrompt)}});
+    expectScreen(snapshotOf(result, count), withCursor(count, {{1, placed(1, kCountPrompt)}}));
 
     const ManifestEntry& title = entryOf(result, CheckpointEvent::Line, 1);
     EXPECT_EQ(title.row, 2);
     EXPECT_EQ(title.column, 3);
-    expectScreen(snapshotOf(result, title), {{1, placed(1, kTitleQuestion)}, {2, placed(1, "? ")}});
+    expectScreen(snapshotOf(result, title), withCursor(title, {{1, placed(1, kTitleQuestion)}, {2, placed(1, "? ")}}));
+}
+
+TEST(CountAndTitle, ATitleThatFillsItsRowShowsTheCursorWhereTheNextCharacterGoes) {
+    const std::string title = lettered(78);
+    const HeadlessResult result = runScript("3\n" + title);
+
+    const ManifestEntry& waiting = lastEntryOf(result, CheckpointEvent::ScriptEnd);
+    EXPECT_EQ(waiting.row, 2);
+    EXPECT_EQ(waiting.column, 81);  // pending after the full row
+    expectScreen(snapshotOf(result, waiting),
+                 {{1, placed(1, kTitleQuestion)}, {2, "? " + title}, {3, withCursor(std::string(80, ' '), 1)}});
 }
 
 struct TitleCase {
@@ -49,7 +60,7 @@ TEST_P(TitleConfirmation, FramesTheTitleInAsterisksWithTheNewRowRule) {
     int row = 3;
     for (const std::string& text : c.confirmationRows) rows[row++] = placed(1, text);
     rows[row] = placed(1, "What would you like the first question to be?");
-    rows[row + 1] = placed(1, "? ");
+    rows[row + 1] = withCursor(placed(1, "? "), 3);
 
     const ManifestEntry& firstQuestion = entryOf(result, CheckpointEvent::Line, 2);
     EXPECT_EQ(firstQuestion.row, row + 1);

@@ -14,13 +14,16 @@ constexpr const char* kCountPrompt = "How many questions would you like in this 
 constexpr const char* kAnswerQuestion = "Okay. And which answer is correct? (1, 2 or 3?)";
 constexpr const char* kRefusal = "You must input a number no higher than 3 or lower than 1";
 
-// The rows just above the cursor row of a checkpoint, the last of `expected` on the cursor row itself.
+// The rows just above the cursor row of a checkpoint, the last of `expected` on the cursor row itself
+// (with the editor's cursor at a line checkpoint).
 void expectRowsEndingAtCursor(const HeadlessResult& result, const ManifestEntry& entry,
                               const std::vector<std::string>& expected) {
     const Snapshot& snapshot = snapshotOf(result, entry);
     int row = entry.row - static_cast<int>(expected.size()) + 1;
     for (const std::string& text : expected) {
-        EXPECT_EQ(rowText(snapshot, row), placed(1, text)) << "row " << row << " at checkpoint " << entry.seq;
+        std::string shown = placed(1, text);
+        if (entry.event == CheckpointEvent::Line && row == entry.row) shown = withCursor(shown, entry.column);
+        EXPECT_EQ(rowText(snapshot, row), shown) << "row " << row << " at checkpoint " << entry.seq;
         ++row;
     }
 }

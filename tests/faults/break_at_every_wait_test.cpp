@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <ostream>
@@ -123,6 +124,22 @@ TEST(BreakAtEveryWait, ABreakDuringTheFirstToneKeepsTheSecondFromSounding) {
         EXPECT_NE(start.item.frequency, 610);
     }
     EXPECT_TRUE(first);
+}
+
+// The function-key line belongs to the program's screens: the start-up screen restored at the end is
+// cleared, whichever key stops the line input.
+TEST(BreakAtEveryWait, TheRestoredStartUpScreenIsClearedWithTheKeyLineOn) {
+    for (const char* stop : {"<Ctrl+Break>", "<Ctrl+C>"}) {
+        SCOPED_TRACE(stop);
+        const HeadlessResult run = runScript(std::string("1<Ctrl+T>") + stop + "x");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(lastEntryOf(run, CheckpointEvent::Break).mode, 12);
+        EXPECT_EQ(testing::rowText(lastOf(run, CheckpointEvent::Break), 30).substr(0, 9), "1       2");  // the key line
+        const ManifestEntry& exit = lastEntryOf(run, CheckpointEvent::Exit);
+        EXPECT_EQ(exit.mode, 0);
+        const Snapshot& screen = lastOf(run, CheckpointEvent::Exit);
+        EXPECT_EQ(std::count(screen.pixels.begin(), screen.pixels.end(), 0), screen.width * screen.height);
+    }
 }
 
 }  // namespace

@@ -66,14 +66,15 @@ TEST_F(QuestionScreens, EachQuestionStandsAtItsPlaceOnAClearedScreen) {
         const ManifestEntry& line = selectionLine(screen.k);
         EXPECT_EQ(line.row, screen.promptRow);
         EXPECT_EQ(line.column, screen.promptColumn + static_cast<int>(screen.prompt.size()) + 2);
-        expectScreen(snapshotOf(run(), line), {
-                                                  {10, placed(15, "Question #" + std::to_string(screen.k))},
-                                                  {12, placed(15, "Question " + std::to_string(screen.k) + "?")},
-                                                  {screen.firstChoiceRow, placed(22, "1)Red")},
-                                                  {screen.firstChoiceRow + 1, placed(22, "2)Green")},
-                                                  {screen.firstChoiceRow + 2, placed(22, "3)Blue")},
-                                                  {screen.promptRow, placed(screen.promptColumn, screen.prompt + "? ")},
-                                              });
+        expectScreen(snapshotOf(run(), line),
+                     withCursor(line, {
+                                          {10, placed(15, "Question #" + std::to_string(screen.k))},
+                                          {12, placed(15, "Question " + std::to_string(screen.k) + "?")},
+                                          {screen.firstChoiceRow, placed(22, "1)Red")},
+                                          {screen.firstChoiceRow + 1, placed(22, "2)Green")},
+                                          {screen.firstChoiceRow + 2, placed(22, "3)Blue")},
+                                          {screen.promptRow, placed(screen.promptColumn, screen.prompt + "? ")},
+                                      }));
     }
 }
 
@@ -102,14 +103,14 @@ TEST(QuestionScreen, LongTextsWrapAndTheChoicesArePrintedOverThem) {
     std::string row15 = choice + question.substr(160 + 58, 22);
     row15.replace(21, 2, "2)");
     expectScreen(snapshotOf(result, CheckpointEvent::Line, 7),
-                 {
+                 withCursor(entryOf(result, CheckpointEvent::Line, 7), {
                      {10, placed(15, "Question #1")},
                      {13, question.substr(0, 80)},
                      {14, row14},
                      {15, row15},
                      {16, placed(1, question.substr(240)).replace(21, 6, "3)Blue")},
                      {18, placed(15, "Enter selection (1 2 3)? ")},
-                 });
+                 }));
 }
 
 }  // namespace

@@ -265,6 +265,39 @@ TEST_F(LineReaderTest, CursorMarksTheInsertionPoint) {
     EXPECT_EQ(screen.pixel(16, 79), 0);  // gone once the line is accepted
 }
 
+TEST_F(LineReaderTest, PendingCursorStandsWhereTheNextCharacterGoes) {
+    struct Case {
+        const char* name;
+        int row;
+        std::string prompt;
+        std::size_t typed;
+        int lineRow;    // where the row filled by prompt and text ends up
+        int cursorRow;  // the cursor's cell, in column 1
+    };
+    const Case cases[] = {
+        {"text fills its row", 5, "", 78, 5, 6},
+        // The next character would scroll the text area: it scrolls at once, so the cursor has its cell.
+        {"text fills the last text row", 29, "", 78, 28, 29},
+        {"prompt fills the last text row", 29, std::string(78, 'p'), 0, 28, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        text.clearScreen();
+        text.locate(c.row, 1);
+        platform.type(std::string(c.typed, 't'));
+        std::vector<uint8_t> cursorCell;
+        platform.onWait = [&](const Screen& shown) {
+            cursorCell.clear();
+            for (int y = 0; y < 16; ++y) cursorCell.push_back(shown.pixel(0, (c.cursorRow - 1) * 16 + y));
+        };
+        EXPECT_THROW(reader.inputLine(c.prompt, true), testing::ScriptEnd);
+        EXPECT_EQ(row(c.lineRow), c.prompt + "? " + std::string(c.typed, 't'));
+        EXPECT_EQ(cursorCell, std::vector<uint8_t>(16, 15));
+        EXPECT_EQ(text.cursorRow(), c.lineRow);
+        EXPECT_EQ(text.cursorColumn(), 81);
+    }
+}
+
 TEST_F(LineReaderTest, CtrlTTogglesTheKeyLine) {
     script({"a", characterKey(20), kEnter});
     reader.inputLine("", true);

@@ -39,6 +39,20 @@ std::string placed(int column, std::string_view text) {
     return row;
 }
 
+std::string withCursor(std::string row, int column) {
+    row.at(static_cast<std::size_t>(column - 1)) = '\xDB';
+    return row;
+}
+
+std::map<int, std::string> withCursor(const ManifestEntry& line, std::map<int, std::string> rows) {
+    // A cursor pending after a full row stands where the next character goes.
+    const bool pending = line.column > 80;
+    const int row = pending ? line.row + 1 : line.row;
+    const auto [at, added] = rows.try_emplace(row, std::string(80, ' '));
+    at->second = withCursor(at->second, pending ? 1 : line.column);
+    return rows;
+}
+
 void expectScreen(const Snapshot& snapshot, const std::map<int, std::string>& rows) {
     for (int row = 1; row <= 30; ++row) {
         const auto given = rows.find(row);

@@ -40,6 +40,12 @@ std::string lettered(std::size_t n, char first = 'A');
 // A whole text row of 80 columns: `text` starting at `column`, blanks elsewhere.
 std::string placed(int column, std::string_view text);
 
+// A whole text row as a line checkpoint shows it: the editor's cursor, an inverted blank (the full block,
+// 219), in the cell at `column`, where typing starts.
+std::string withCursor(std::string row, int column);
+// `rows` as the snapshot of the line checkpoint `line` shows them, with the cursor at its cell.
+std::map<int, std::string> withCursor(const ManifestEntry& line, std::map<int, std::string> rows);
+
 // Every row of a mode-12 snapshot: the rows given (whole rows, as from `placed`) and blank rows elsewhere.
 void expectScreen(const Snapshot& snapshot, const std::map<int, std::string>& rows);
 
