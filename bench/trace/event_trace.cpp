@@ -111,6 +111,13 @@ void audioRequested(uint64_t firstSample, std::size_t samples) {
     }
 }
 
+void audioOpened(uint64_t firstSample) {
+    if (std::FILE* file = traceFile()) {
+        std::fprintf(file, "audio-open %lld %llu\n", nanoseconds(traceClock()),
+                     static_cast<unsigned long long>(firstSample));
+    }
+}
+
 void listenForItems(SquareWave& wave) {
     if (traceFile() == nullptr) return;
     wave.setStartListener([](uint64_t tick, SoundItem item) {

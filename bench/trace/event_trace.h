@@ -13,6 +13,7 @@
 //   checkpoint T CPU THREAD EVENT VALUE MODE ROW COLUMN
 //                                   a checkpoint of the run, with the screen mode and the text cursor
 //   audio T SAMPLE COUNT            the audio device asks for COUNT samples from sample SAMPLE on
+//   audio-open T SAMPLE             the audio device has opened (again), its output starting at SAMPLE
 //   item TICK FREQUENCY TICKS       a sound-queue item starts at queue tick TICK
 
 #include <cstddef>
@@ -36,6 +37,7 @@ void waitEnded(Time deadline, Time entered, Time returned, bool gotInput);
 void checkpoint(const Checkpoint& checkpoint, const Screen& screen);
 void frameShown(Time took);
 void audioRequested(uint64_t firstSample, std::size_t samples);
+void audioOpened(uint64_t firstSample);
 // Traces every item that `wave` starts to play.
 void listenForItems(SquareWave& wave);
 

@@ -3,15 +3,19 @@
 namespace askalot {
 
 bool SoundQueue::tryPush(SoundItem item) {
-    std::lock_guard lock(mutex_);
-    if (count_ == kCapacity || item.ticks == 0) return false;
-    items_[(head_ + count_) % kCapacity] = item;
-    if (count_++ == 0) {
-        // An item that finds the queue idle counts as playing at once, with all its ticks left.
-        frontTicksLeft_ = item.ticks;
-        frontStarted_ = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (count_ == kCapacity || item.ticks == 0) return false;
+        items_[(head_ + count_) % kCapacity] = item;
+        if (count_++ == 0) {
+            // An item that finds the queue idle counts as playing at once, with all its ticks left.
+            frontTicksLeft_ = item.ticks;
+            frontStarted_ = false;
+        }
+        if (busyLocked()) busySinceLastQuiet_ = true;
     }
-    if (busyLocked()) busySinceLastQuiet_ = true;
+    // Set and called on the program side only.
+    if (fillHook_) fillHook_();
     return true;
 }
 
@@ -96,6 +100,11 @@ SoundQueue::Tick SoundQueue::tick() {
 void SoundQueue::setWakeHook(std::function<void()> hook) {
     std::lock_guard lock(mutex_);
     wakeHook_ = std::move(hook);
+}
+
+void SoundQueue::setFillHook(std::function<void()> hook) {
+    std::lock_guard lock(mutex_);
+    fillHook_ = std::move(hook);
 }
 
 }  // namespace askalot

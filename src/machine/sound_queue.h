@@ -52,6 +52,9 @@ public:
     // Called by the playing side after a tick that freed room or ended the wait test, outside the lock;
     // set it before the playing side starts.
     void setWakeHook(std::function<void()> hook);
+    // Called on the program side after every item queued, outside the lock: a playing side that rests
+    // through quiet spells wakes by it.
+    void setFillHook(std::function<void()> hook);
 
 private:
     const SoundItem& at(std::size_t index) const { return items_[(head_ + index) % kCapacity]; }
@@ -66,6 +69,7 @@ private:
     bool busySinceLastQuiet_ = false;  // a waiter may be waiting for the next quiet tick
     uint64_t quietCount_ = 0;
     std::function<void()> wakeHook_;
+    std::function<void()> fillHook_;
 };
 
 }  // namespace askalot

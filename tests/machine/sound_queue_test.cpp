@@ -89,6 +89,20 @@ TEST(SoundQueue, WakesOnlyWhenTheWaitTestEndsOrRoomIsFreed) {
     EXPECT_EQ(quietAfterTick, (std::vector<uint64_t>{0, 0, 1, 2, 3, 4}));
 }
 
+TEST(SoundQueue, TellsThePlayingSideOfEveryItemQueued) {
+    SoundQueue queue;
+    int filled = 0;
+    queue.setFillHook([&] { ++filled; });
+    EXPECT_TRUE(queue.tryPush({440, 3}));
+    EXPECT_TRUE(queue.tryPush({0, 1}));
+    EXPECT_EQ(filled, 2);
+    EXPECT_FALSE(queue.tryPush({440, 0}));  // nothing queued, nobody told
+    for (std::size_t i = 2; i < SoundQueue::kCapacity; ++i) queue.tryPush({440, 1});
+    filled = 0;
+    EXPECT_FALSE(queue.tryPush({440, 1}));  // full
+    EXPECT_EQ(filled, 0);
+}
+
 TEST(SoundQueue, TicksUntilChangeAndClear) {
     SoundQueue queue;
     EXPECT_EQ(queue.ticksUntilChange(), 0u);
