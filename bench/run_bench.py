@@ -12,8 +12,8 @@ from harness.display import VirtualDisplay
 from harness.headless import run_headless
 from harness.latency import latencies, percentile
 from harness.report import Report
-from harness.sound import (QUEUE_TICK_NS, SAMPLE_RATE, DeviceClock, DeviceOutput, sounds, tick_start_sample,
-                           ticks_ns)
+from harness.sound import (QUEUE_TICK_NS, SAMPLE_RATE, DeviceClock, DeviceOutput, first_sound_delays, sounds,
+                           tick_start_sample, ticks_ns)
 from harness.startup import RUNS, compare_start_up
 from harness.waits import measure_waits
 from harness.window_run import run_window
@@ -21,7 +21,8 @@ from harness.window_run import run_window
 FRAME_MS = 1000 / 60
 SLEEP_LIMIT_MS = 2.0
 TUNE_LIMIT_MS = QUEUE_TICK_NS / 1e6
-WAITING_LIMIT = 0.01  # of one core
+WAITING_LIMIT = 0.001  # of one core
+FIRST_SOUND_LIMIT_MS = 50
 
 
 def ms(nanoseconds):
@@ -53,12 +54,13 @@ def shares(process, thread, wall):
     return f"{process / wall:.2%} ({thread / wall:.2%})"
 
 
-def processor_use(report, waits, run):
+def processor_use(report, waits, silent_waits, run):
     report.section("2. Processor use, share of one core: the whole process (the program's thread alone)")
     for what, name, limited in WAITS:
-        wall, process, thread = waits[what]
-        report.add(name, shares(process, thread, wall), "1 %" if limited else "",
-                   process / wall < WAITING_LIMIT if limited else None)
+        for figures, device in ((waits, "disk audio"), (silent_waits, "no audio device")):
+            wall, process, thread = figures[what]
+            report.add(f"{name}, {device}", shares(process, thread, wall), f"{WAITING_LIMIT:.1%}" if limited else "",
+                       process / wall <= WAITING_LIMIT if limited else None)
     trace = run.trace
     banner = next(c for c in trace.checkpoints if c.event == "sleep")
     report.add("the colour-burst opening, in the window run",
@@ -85,23 +87,31 @@ def timing_accuracy(report, run, reference):
     pauses = timing.pauses(trace)
     worst = max(pauses, key=lambda span: abs(span.error_ns))
     report.add(f"busy pauses, {len(pauses)}: worst ({worst.what})", ms(worst.error_ns))
-    found = sounds(reference.sound_items, trace.items, trace.audio)
+    found = sounds(reference.sound_items, trace.items, trace.audio, trace.audio_opens)
     report.add("each sound of the run, on the device's clock (its samples):")
     for sound in found:
         error = sound.device_ns - ticks_ns(sound.ticks)
         gaps = f", {sound.gaps} gaps" if sound.gaps else ""
         report.add(f"  {sound.what}: {sound.ticks} ticks{gaps}", ms(error), f"±{TUNE_LIMIT_MS:.2f} ms (a tick)",
                    abs(error) / 1e6 <= TUNE_LIMIT_MS and sound.gaps == 0)
-    output = DeviceOutput(os.path.join(run.directory, "audio.raw"))
-    # The samples that the synthesiser wrote keep to its ticks over the whole run: no drift.
-    for what, tick in (("the run's first note", found[0].first_tick), ("its last note", found[-1].last_note_tick)):
+    # The disk device writes its file anew at every opening: it holds the sounds of the last one.
+    last_open = trace.audio_opens[-1][1]
+    output = DeviceOutput(os.path.join(run.directory, "audio.raw"), last_open)
+    captured = [sound for sound in found if tick_start_sample(sound.first_tick) >= last_open]
+    # The samples that the synthesiser wrote keep to its ticks over the whole opening: no drift.
+    for what, tick in (("the last opening's first note", captured[0].first_tick),
+                       ("its last note", captured[-1].last_note_tick)):
         expected = tick_start_sample(tick)
         error = (output.onset(expected) - expected) * 1e9 / SAMPLE_RATE
         report.add(f"  {what}, in the device's output against its tick", ms(error), f"±{TUNE_LIMIT_MS:.2f} ms",
                    abs(error) / 1e6 <= TUNE_LIMIT_MS)
+    delays = sorted(delay / 1e6 for delay in first_sound_delays(trace))
+    report.add(f"the first sound after a quiet spell, from queued to its first sample ({len(delays)} openings): "
+               "median, worst", f"{delays[len(delays) // 2]:.1f}, {delays[-1]:.1f} ms", f"{FIRST_SOUND_LIMIT_MS} ms",
+               delays[-1] <= FIRST_SOUND_LIMIT_MS)
     # SDL's disk device sleeps 10 ms for each 512-sample buffer of 10.7 ms: its clock runs fast, and so do
     # the sounds, measured on the wall clock.
-    drift, wall = DeviceClock(trace.audio).drift()
+    drift, wall = DeviceClock(trace.audio, trace.audio_opens).drift()
     report.add(f"the disk device's clock against the wall clock, over {wall / 1e9:.0f} s", f"{-drift / wall:+.2%}")
     report.add("each sound on the wall clock:")
     for sound in found:
@@ -143,11 +153,12 @@ def main():
         run = run_window(display, os.path.join(build, "askalot-bench"), directory)
         if run.status != 0:
             sys.exit(f"askalot-bench ended with status {run.status}; see {directory}/stderr.txt")
-        print("askalot-bench-waits: 50 s of waiting ...", flush=True)
+        print("askalot-bench-waits: 50 s of waiting, with an audio device and without one ...", flush=True)
         waits = measure_waits(display, os.path.join(build, "askalot-bench-waits"), directory)
+        silent_waits = measure_waits(display, os.path.join(build, "askalot-bench-waits"), directory, False)
         print("start-up ...", flush=True)
         key_latency(report, run)
-        processor_use(report, waits, run)
+        processor_use(report, waits, silent_waits, run)
         timing_accuracy(report, run, reference)
         start_up(report, display, build, directory, run)
     headless_throughput(report, reference)

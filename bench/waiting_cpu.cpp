@@ -71,8 +71,9 @@ void measure(const char* what, Wait wait) {
 void measureWaits(Services& services) {
     services.graphics.setMode(12);
     services.text.printLine("Measuring the processor time of the waits.");
-    // The first frames of a window cost more than the rest: show them before measuring.
-    services.keyboard.sleepSeconds(1);
+    // The first frames of a window cost more than the rest, and the audio device, open from the start,
+    // closes after three quiet seconds: both are over before measuring.
+    services.keyboard.sleepSeconds(5);
     measure("line-input", [&] {
         const EnterPress enter(kWaitLength);
         services.lineReader.inputLine("", true);

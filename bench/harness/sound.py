@@ -68,11 +68,14 @@ def program_sounds(reference):
 
 
 class DeviceClock:
-    """When the audio device asked for each sample, from the callbacks of the trace."""
+    """When the audio device asked for each sample, from the callbacks of the trace. The device closes
+    after a quiet spell and opens again for the next sound; its samples go on where they stopped, so each
+    opening (from its first sample on) is a stretch of the device's clock of its own."""
 
-    def __init__(self, callbacks):
+    def __init__(self, callbacks, opens):
         self._callbacks = sorted(callbacks, key=lambda callback: callback[1])
         self._firsts = [callback[1] for callback in self._callbacks]
+        self._open_samples = sorted(sample for _, sample in opens)
 
     def time_of(self, sample):
         index = bisect.bisect_right(self._firsts, sample) - 1
@@ -80,15 +83,40 @@ class DeviceClock:
         return time + (sample - first) * 1e9 / SAMPLE_RATE
 
     def drift(self):
-        """Wall time less sound time from the first callback to the last, and that wall time."""
-        (t0, s0, _), (t1, s1, _) = self._callbacks[0], self._callbacks[-1]
-        return (t1 - t0) - (s1 - s0) * 1e9 / SAMPLE_RATE, t1 - t0
+        """Wall time less sound time over the openings, from the first callback of each to its last, and
+        that wall time."""
+        stretches = {}
+        for callback in self._callbacks:
+            opening = bisect.bisect_right(self._open_samples, callback[1])
+            stretches.setdefault(opening, []).append(callback)
+        drift = wall = 0
+        for (t0, s0, _), *_, (t1, s1, _) in (c for c in stretches.values() if len(c) > 1):
+            drift += (t1 - t0) - (s1 - s0) * 1e9 / SAMPLE_RATE
+            wall += t1 - t0
+        return drift, wall
 
 
-def sounds(reference_items, played_items, callbacks):
+def first_sound_delays(trace):
+    """For each opening of the device for a sound queued while it was closed: from the first such item
+    queued to the first sample of the first sounding item after the opening, on the wall clock (when the
+    device asked for that sample)."""
+    clock = DeviceClock(trace.audio, trace.audio_opens)
+    delays = []
+    previous_open = -1
+    for open_time, open_sample in trace.audio_opens:
+        wanted = [t for t in trace.audio_wanted if previous_open < t <= open_time]
+        previous_open = open_time
+        starts = [tick_start_sample(tick) for tick, frequency, _ in trace.items if frequency != 0]
+        first = next((start for start in starts if start >= open_sample), None)
+        if wanted and first is not None:
+            delays.append(clock.time_of(first) - wanted[0])
+    return delays
+
+
+def sounds(reference_items, played_items, callbacks, opens):
     """Each sound of the reference run (the headless runner's, where no wait comes late), found among the
     items the window played, in order."""
-    clock = DeviceClock(callbacks)
+    clock = DeviceClock(callbacks, opens)
     played = iter(played_items)
     result = []
     for name, sound in program_sounds(reference_items):
@@ -103,17 +131,20 @@ def sounds(reference_items, played_items, callbacks):
 
 
 class DeviceOutput:
-    """The 16-bit samples that the disk device wrote."""
+    """The 16-bit samples that the disk device wrote. It writes its file anew at every opening, so the file
+    holds the samples of the last opening, from `first_sample` on."""
 
-    def __init__(self, path):
+    def __init__(self, path, first_sample):
         self._samples = array.array("h")
+        self._first = first_sample
         with open(path, "rb") as audio:
             self._samples.frombytes(audio.read())
 
     def onset(self, expected_sample):
         """The first sample that sounds after the silence before `expected_sample` (the silent part of a
         note at the least: 9 ticks, less the few samples over which the sound before it fades out)."""
-        start = max(0, expected_sample - _SILENCE_BEFORE_A_NOTE)
-        if any(self._samples[start:expected_sample]):
+        expected = expected_sample - self._first
+        start = max(0, expected - _SILENCE_BEFORE_A_NOTE)
+        if any(self._samples[start:expected]):
             raise ValueError("no silence before the expected onset")
-        return next(index for index in range(start, len(self._samples)) if self._samples[index] != 0)
+        return self._first + next(index for index in range(start, len(self._samples)) if self._samples[index] != 0)

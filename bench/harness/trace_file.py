@@ -37,6 +37,8 @@ class Trace:
     presents: list = field(default_factory=list)  # (time, inputs handed over, took)
     audio: list = field(default_factory=list)     # (time, first sample, samples)
     items: list = field(default_factory=list)     # (tick, frequency, ticks)
+    audio_opens: list = field(default_factory=list)   # (time, first sample)
+    audio_wanted: list = field(default_factory=list)  # times
 
 
 def parse_checkpoint(words):
@@ -64,6 +66,10 @@ def read_trace(path):
                 trace.audio.append((int(words[1]), int(words[2]), int(words[3])))
             elif kind == "item":
                 trace.items.append((int(words[1]), int(words[2]), int(words[3])))
+            elif kind == "audio-open":
+                trace.audio_opens.append((int(words[1]), int(words[2])))
+            elif kind == "audio-wanted":
+                trace.audio_wanted.append(int(words[1]))
     return trace
 
 

@@ -118,6 +118,10 @@ void audioOpened(uint64_t firstSample) {
     }
 }
 
+void audioWanted() {
+    if (std::FILE* file = traceFile()) std::fprintf(file, "audio-wanted %lld\n", nanoseconds(traceClock()));
+}
+
 void listenForItems(SquareWave& wave) {
     if (traceFile() == nullptr) return;
     wave.setStartListener([](uint64_t tick, SoundItem item) {

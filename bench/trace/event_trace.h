@@ -14,6 +14,7 @@
 //                                   a checkpoint of the run, with the screen mode and the text cursor
 //   audio T SAMPLE COUNT            the audio device asks for COUNT samples from sample SAMPLE on
 //   audio-open T SAMPLE             the audio device has opened (again), its output starting at SAMPLE
+//   audio-wanted T                  an item is queued while the device is closed (or closing)
 //   item TICK FREQUENCY TICKS       a sound-queue item starts at queue tick TICK
 
 #include <cstddef>
@@ -38,6 +39,7 @@ void checkpoint(const Checkpoint& checkpoint, const Screen& screen);
 void frameShown(Time took);
 void audioRequested(uint64_t firstSample, std::size_t samples);
 void audioOpened(uint64_t firstSample);
+void audioWanted();
 // Traces every item that `wave` starts to play.
 void listenForItems(SquareWave& wave);
 

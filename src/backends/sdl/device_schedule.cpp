@@ -2,7 +2,7 @@
 
 namespace askalot {
 
-DeviceSchedule::DeviceSchedule(uint64_t quietSamples) : quietSamples_(quietSamples), quietSoFar_(quietSamples) {}
+DeviceSchedule::DeviceSchedule(uint64_t quietSamples) : quietSamples_(quietSamples) {}
 
 bool DeviceSchedule::mayPlay() const {
     std::lock_guard lock(mutex_);

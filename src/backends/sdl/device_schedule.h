@@ -13,8 +13,7 @@ namespace askalot {
 
 class DeviceSchedule {
 public:
-    // A quiet spell of `quietSamples` samples closes the device. The run starts as after one: a device
-    // opened before anything is queued closes at once.
+    // A quiet spell of `quietSamples` samples closes the device; the first spell begins with the run.
     explicit DeviceSchedule(uint64_t quietSamples);
 
     // --- the audio callback ---
@@ -43,7 +42,7 @@ private:
 
     mutable std::mutex mutex_;
     const uint64_t quietSamples_;
-    uint64_t quietSoFar_;
+    uint64_t quietSoFar_ = 0;
     State state_ = State::Closed;
     bool openWanted_ = false;
 };

@@ -52,6 +52,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::itemQueued() {
     if (!schedule_.itemQueued()) return;
+    ASKALOT_BENCH_TRACE_POINT(audioWanted());
     // Taking the lock orders this wake after the player's test of its wait, so it cannot be missed.
     { const std::lock_guard lock(mutex_); }
     wake_.notify_one();

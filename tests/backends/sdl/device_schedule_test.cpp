@@ -23,8 +23,12 @@ protected:
     DeviceSchedule schedule{kQuiet};
 };
 
-TEST_F(DeviceScheduleTest, ADeviceOpenedBeforeAnySoundClosesAtOnce) {
+TEST_F(DeviceScheduleTest, ADeviceOpenedAtTheStartClosesAfterTheFirstQuietSpell) {
     schedule.opened();
+    EXPECT_TRUE(schedule.mayPlay());
+    playQuiet(kQuiet - kBuffer);
+    EXPECT_FALSE(schedule.startClosing());
+    playQuiet(kBuffer);
     EXPECT_EQ(schedule.quietSamplesLeft(), 0u);
     EXPECT_TRUE(schedule.startClosing());
     EXPECT_FALSE(schedule.mayPlay());
@@ -72,6 +76,7 @@ TEST_F(DeviceScheduleTest, AnItemQueuedWhileClosingWaitsForTheNextOpening) {
 
 TEST_F(DeviceScheduleTest, AnItemQueuedWhileClosedWakesTheOpener) {
     schedule.opened();
+    playQuiet(kQuiet);
     ASSERT_TRUE(schedule.startClosing());
     schedule.closed();
     EXPECT_TRUE(schedule.itemQueued());
