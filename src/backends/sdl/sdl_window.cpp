@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "backends/sdl/argb_picture.h"
-#include "backends/sdl/picture_layout.h"
+#include "backends/sdl/renderer_choice.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/window_icon.h"
 #include "machine/screen.h"
@@ -32,8 +32,9 @@ SdlWindow::SdlWindow(const WindowIcon& icon) {
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ == nullptr) throwSdlError("cannot open a window");
     setWindowIcon(window_, icon);
-    // No vsync: presents are limited to one a frame by the platform's own clock, so a present never blocks.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
+    const ChosenRenderer chosen = chooseRenderer(window_);
+    renderer_ = chosen.renderer;
+    rendersOnProcessor_ = chosen.onProcessor;
     if (renderer_ == nullptr) {
         SDL_DestroyWindow(window_);
         throwSdlError("cannot open a window");
@@ -54,12 +55,22 @@ SdlWindow::~SdlWindow() {
 bool SdlWindow::outdated(const Screen& screen) const { return redrawWanted_ || screen.version() != shownVersion_; }
 
 void SdlWindow::show(const Screen& screen) {
-    if (screen.version() != shownVersion_) convert(screen);
     int outputWidth = 0;
     int outputHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
     const PixelRect destination = pictureRect(outputWidth, outputHeight);
-    const ScaleFactors factors = enlargement(screen.width(), screen.height(), destination, largestTexture_);
+    if (rendersOnProcessor_) {
+        drawScaled(screen, destination);
+    } else {
+        drawEnlargedAndSmoothed(screen, destination);
+    }
+    SDL_RenderPresent(renderer_);
+    redrawWanted_ = false;
+}
+
+void SdlWindow::drawEnlargedAndSmoothed(const Screen& screen, const PixelRect& target) {
+    if (screen.version() != shownVersion_) convert(screen);
+    const ScaleFactors factors = enlargement(screen.width(), screen.height(), target, largestTexture_);
     SDL_Texture* enlarged = textureOfSize(enlarged_, SDL_TEXTUREACCESS_TARGET, screen.width() * factors.horizontal,
                                           screen.height() * factors.vertical, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(renderer_, enlarged);
@@ -67,10 +78,31 @@ void SdlWindow::show(const Screen& screen) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const SDL_Rect target{destination.x, destination.y, destination.width, destination.height};
-    SDL_RenderCopy(renderer_, enlarged, nullptr, &target);
-    SDL_RenderPresent(renderer_);
-    redrawWanted_ = false;
+    const SDL_Rect rect{target.x, target.y, target.width, target.height};
+    SDL_RenderCopy(renderer_, enlarged, nullptr, &rect);
+}
+
+void SdlWindow::drawScaled(const Screen& screen, const PixelRect& target) {
+    if (target.width <= 0 || target.height <= 0) return;
+    int width = 0;
+    int height = 0;
+    const bool sameSize = scaled_ != nullptr && SDL_QueryTexture(scaled_, nullptr, nullptr, &width, &height) == 0 &&
+                          width == target.width && height == target.height;
+    SDL_Texture* scaled =
+        textureOfSize(scaled_, SDL_TEXTUREACCESS_STREAMING, target.width, target.height, SDL_ScaleModeNearest);
+    if (!sameSize || screen.version() != shownVersion_) {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(scaled, nullptr, &pixels, &pitch) != 0) throwSdlError("cannot draw the screen");
+        const ScaleFactors factors = enlargement(screen.width(), screen.height(), target, largestTexture_);
+        scaler_.scale(screen, factors, target.width, target.height, pixels, static_cast<std::size_t>(pitch));
+        SDL_UnlockTexture(scaled);
+        shownVersion_ = screen.version();
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect rect{target.x, target.y, target.width, target.height};
+    SDL_RenderCopy(renderer_, scaled, nullptr, &rect);
 }
 
 void SdlWindow::convert(const Screen& screen) {
@@ -101,10 +133,10 @@ SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int wid
 }
 
 void SdlWindow::dropTextures() {
-    if (picture_ != nullptr) SDL_DestroyTexture(picture_);
-    if (enlarged_ != nullptr) SDL_DestroyTexture(enlarged_);
-    picture_ = nullptr;
-    enlarged_ = nullptr;
+    for (SDL_Texture** texture : {&picture_, &enlarged_, &scaled_}) {
+        if (*texture != nullptr) SDL_DestroyTexture(*texture);
+        *texture = nullptr;
+    }
 }
 
 void SdlWindow::handle(const SDL_Event& event) {

@@ -1,7 +1,9 @@
 #pragma once
 // The window that shows the screen model: a 4:3 picture at any window size, black bars around it,
 // pixels enlarged by whole numbers first and then smoothed into place, so every row has the same height.
-// It keeps the last picture for when the window is exposed or resized.
+// A renderer on a graphics card does both passes; one that draws on the processor is handed the picture
+// already scaled, in one pass of the window's own. It keeps the last picture for when the window is
+// exposed or resized.
 
 #include <SDL_events.h>
 #include <SDL_render.h>
@@ -9,6 +11,9 @@
 
 #include <chrono>
 #include <cstdint>
+
+#include "backends/sdl/picture_layout.h"
+#include "backends/sdl/smooth_scaler.h"
 
 #include "backends/sdl/window_icon.h"
 
@@ -38,6 +43,10 @@ public:
 private:
     void readFrameInterval();
     void convert(const Screen& screen);
+    // The two passes of the graphics card, into `target`.
+    void drawEnlargedAndSmoothed(const Screen& screen, const PixelRect& target);
+    // The picture scaled on the processor, shown as it is.
+    void drawScaled(const Screen& screen, const PixelRect& target);
     SDL_Texture* textureOfSize(SDL_Texture*& texture, int access, int width, int height, SDL_ScaleMode scaling);
     void dropTextures();
 
@@ -45,6 +54,9 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* picture_ = nullptr;   // the screen's pixels as ARGB, one texel a pixel
     SDL_Texture* enlarged_ = nullptr;  // the picture enlarged by whole factors
+    SDL_Texture* scaled_ = nullptr;    // the picture at its size in the window, when scaled on the processor
+    bool rendersOnProcessor_ = false;
+    SmoothScaler scaler_;
     int largestTexture_ = 0;
     uint64_t shownVersion_ = 0;  // 0: nothing converted yet
     bool redrawWanted_ = true;
