@@ -126,7 +126,7 @@ def start_up(report, display, build, directory, run):
     ratio = askalot.first_frame_ms / minimal.first_frame_ms
     report.add("exec to first frame: askalot, minimal",
                f"{askalot.first_frame_ms:.0f}, {minimal.first_frame_ms:.0f} ms")
-    report.add("  ratio", f"{ratio:.2f}", "1.5", ratio <= 1.5)
+    report.add("  ratio", f"{ratio:.2f}", "1.0", ratio <= 1.0)
     ratio = askalot.peak_rss_kib / minimal.peak_rss_kib
     report.add("peak memory (RSS): askalot, minimal",
                f"{askalot.peak_rss_kib / 1024:.1f}, {minimal.peak_rss_kib / 1024:.1f} MiB")

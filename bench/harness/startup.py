@@ -10,7 +10,7 @@ from dataclasses import dataclass
 from harness.clock import now_ns
 from harness.trace_file import TraceFollower
 
-RUNS = 5
+RUNS = 10
 
 
 @dataclass

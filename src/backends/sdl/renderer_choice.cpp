@@ -3,18 +3,25 @@
 #include <SDL_hints.h>
 
 #include <array>
+#include <string>
 
 namespace askalot {
 
 namespace {
 
-// The OpenGL renderer's own name for what rasterises; its context is current on this thread.
-std::string_view glRendererName() {
+// What rasterises OpenGL for the window (GL_RENDERER), asked of a context of its own; empty when the window
+// has no OpenGL.
+std::string glRendererOf(SDL_Window* window) {
+    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL) == 0) return {};
+    const SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (context == nullptr) return {};
     constexpr unsigned kGlRenderer = 0x1F01;
     using GetString = const unsigned char* (*)(unsigned);
     const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
     const unsigned char* name = getString == nullptr ? nullptr : getString(kGlRenderer);
-    return name == nullptr ? std::string_view() : reinterpret_cast<const char*>(name);
+    std::string result = name == nullptr ? std::string() : reinterpret_cast<const char*>(name);
+    SDL_GL_DeleteContext(context);
+    return result;
 }
 
 int softwareDriverIndex() {
@@ -36,23 +43,19 @@ bool isSoftwareRasteriser(std::string_view glRenderer) {
 }
 
 ChosenRenderer chooseRenderer(SDL_Window* window) {
+    // A bare context answers the question: cheaper than a renderer, which compiles its shaders first.
+    const int software = softwareDriverIndex();
+    if (software >= 0 && isSoftwareRasteriser(glRendererOf(window))) {
+        // The window's image in shared memory, not an OpenGL texture drawn by the same rasteriser.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (SDL_Renderer* renderer = SDL_CreateRenderer(window, software, 0)) return {renderer, true};
+    }
     // No vsync: presents are limited to one a frame by the platform's own clock, so a present never blocks.
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) return {};
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0) return {renderer, false};
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return {renderer, true};
-    const std::string_view name = info.name;
-    if ((name != "opengl" && name != "opengles2") || !isSoftwareRasteriser(glRendererName())) return {renderer, false};
-    const int software = softwareDriverIndex();
-    if (software < 0) return {renderer, true};
-    SDL_DestroyRenderer(renderer);
-    // The window's image in shared memory, not an OpenGL texture drawn by the same rasteriser.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    renderer = SDL_CreateRenderer(window, software, 0);
-    if (renderer != nullptr) return {renderer, true};
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
-    return {renderer, renderer != nullptr};
+    const bool onProcessor = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return {renderer, onProcessor};
 }
 
 }  // namespace askalot

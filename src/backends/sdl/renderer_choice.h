@@ -17,6 +17,8 @@ struct ChosenRenderer {
     bool onProcessor = false;
 };
 
+// For a window made with SDL_WINDOW_OPENGL where OpenGL is there (so that no renderer has to make the
+// window anew for it).
 ChosenRenderer chooseRenderer(SDL_Window* window);
 
 // Whether an OpenGL renderer string (GL_RENDERER) names a software rasteriser.

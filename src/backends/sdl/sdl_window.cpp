@@ -28,8 +28,14 @@ PixelRect initialSize() {
 
 SdlWindow::SdlWindow(const WindowIcon& icon) {
     const PixelRect size = initialSize();
+    constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     window_ = SDL_CreateWindow("Askalot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               kFlags | SDL_WINDOW_OPENGL);
+    // Without OpenGL the window still opens, for SDL's software renderer.
+    if (window_ == nullptr) {
+        window_ = SDL_CreateWindow("Askalot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                   kFlags);
+    }
     if (window_ == nullptr) throwSdlError("cannot open a window");
     setWindowIcon(window_, icon);
     const ChosenRenderer chosen = chooseRenderer(window_);
