@@ -1,6 +1,7 @@
 #include "runner/command_line.h"
 
 #include "runner/headless_runner.h"
+#include "runner/video_container.h"
 
 namespace askalot {
 namespace {
@@ -34,7 +35,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
     bool haveKeys = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
-        if (option != "--keys" && option != "--out" && option != "--clock") {
+        if (option != "--keys" && option != "--out" && option != "--clock" && option != "--video") {
             return {.error = "unknown argument " + std::string(option)};
         }
         if (i + 1 == arguments.size()) return {.error = std::string(option) + " needs a value"};
@@ -45,6 +46,11 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments) 
         } else if (option == "--out") {
             if (value.empty()) return {.error = "--out needs a folder"};
             line.outDir = std::filesystem::path(value);
+        } else if (option == "--video") {
+            if (!videoContainerOf(value)) {
+                return {.error = "--video wants a file ending in .mp4, .webm or .gif, not " + std::string(value)};
+            }
+            line.video = std::filesystem::path(value);
         } else {
             const auto clock = parseClock(value);
             if (!clock) return {.error = "--clock wants HH:MM:SS.CC, not " + std::string(value)};

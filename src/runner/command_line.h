@@ -1,5 +1,5 @@
 #pragma once
-// The command line of askalot-headless: --keys FILE [--out DIR] [--clock HH:MM:SS.CC].
+// The command line of askalot-headless: --keys FILE [--out DIR] [--clock HH:MM:SS.CC] [--video OUT].
 
 #include <filesystem>
 #include <optional>
@@ -12,6 +12,7 @@ namespace askalot {
 struct CommandLine {
     std::string keysFile{};  // "-" for standard input
     std::optional<std::filesystem::path> outDir{};
+    std::optional<std::filesystem::path> video{};  // its extension names a container
     long clockCentiseconds = 0;
 };
 
@@ -26,6 +27,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments);
 // "HH:MM:SS.CC" as hundredths of a second since midnight.
 std::optional<long> parseClock(std::string_view text);
 
-inline constexpr std::string_view kUsage = "usage: askalot-headless --keys FILE [--out DIR] [--clock HH:MM:SS.CC]";
+inline constexpr std::string_view kUsage =
+    "usage: askalot-headless --keys FILE [--out DIR] [--clock HH:MM:SS.CC] [--video OUT.mp4|OUT.webm|OUT.gif]";
 
 }  // namespace askalot

@@ -9,6 +9,7 @@
 
 #include "runner/command_line.h"
 #include "runner/headless_runner.h"
+#include "runner/video_failure.h"
 
 namespace askalot {
 namespace {
@@ -57,7 +58,11 @@ int runHeadlessCommand(std::span<const std::string_view> arguments, std::istream
     }
 
     try {
-        return runHeadless({std::move(script.presses), line.clockCentiseconds, line.outDir}).status;
+        return runHeadless({std::move(script.presses), line.clockCentiseconds, line.outDir, line.video}).status;
+    } catch (const VideoFailure& failure) {
+        // The file is gone again by now.
+        errors << "askalot-headless: " << failure.what() << '\n';
+        return kUsageStatus;
     } catch (const std::runtime_error& failure) {
         errors << "askalot-headless: " << failure.what() << '\n';
         return kOutputFailureStatus;

@@ -1,6 +1,7 @@
 #pragma once
 // askalot-headless from its arguments to its exit status: the program's own, 3 when the key script ran
-// out at a key wait, 2 for a bad command line or script, 1 when the outputs could not be written.
+// out at a key wait, 2 for a bad command line or script or a video that cannot be written, 1 when the other
+// outputs could not be written.
 
 #include <iosfwd>
 #include <span>

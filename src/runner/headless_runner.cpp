@@ -10,7 +10,7 @@
 namespace askalot {
 
 HeadlessResult runHeadless(const HeadlessOptions& options) {
-    RunRecorder recorder(options.outDir);
+    RunRecorder recorder(options.outDir, options.video);
     SoundQueue queue;
     int status = 0;
     {

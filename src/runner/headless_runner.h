@@ -15,12 +15,14 @@ namespace askalot {
 inline constexpr long kNoonCentiseconds = 12L * 60 * 60 * 100;
 
 struct HeadlessOptions {
-    std::vector<ScriptedPress> presses;
+    std::vector<ScriptedPress> presses{};
     long clockCentiseconds = kNoonCentiseconds;  // the time of day at the start
-    std::optional<std::filesystem::path> outDir;  // nothing is written without it
+    std::optional<std::filesystem::path> outDir{};  // nothing is written without it
+    std::optional<std::filesystem::path> video{};   // .mp4, .webm or .gif
 };
 
-// Runs the program to its end; throws std::runtime_error when the outputs cannot be written.
+// Runs the program to its end; throws std::runtime_error when the outputs cannot be written, VideoFailure
+// when the video cannot.
 HeadlessResult runHeadless(const HeadlessOptions& options);
 
 }  // namespace askalot

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "png/png_writer.h"
+#include "runner/video_failure.h"
 #include "runner/wav_writer.h"
 #include "machine/square_wave.h"
 #include "machine/ticks.h"
@@ -31,7 +32,14 @@ void writeLine(std::ofstream& file, const std::string& line) {
 
 }  // namespace
 
-RunRecorder::RunRecorder(std::optional<std::filesystem::path> outDir) : outDir_(std::move(outDir)) {
+RunRecorder::RunRecorder(std::optional<std::filesystem::path> outDir,
+                         const std::optional<std::filesystem::path>& video)
+    : outDir_(std::move(outDir)) {
+    if (video) {
+        const std::optional<VideoContainer> container = videoContainerOf(*video);
+        if (!container) throw VideoFailure("cannot tell the kind of video from the name " + video->string());
+        video_.emplace(*video, *container);
+    }
     if (!outDir_) return;
     std::error_code error;
     std::filesystem::create_directories(*outDir_, error);
@@ -70,6 +78,7 @@ void RunRecorder::record(CheckpointEvent event, long value, Time time, const Scr
     }
     result_.manifest.push_back(std::move(entry));
     result_.snapshots.push_back(snapshotOf(screen));
+    if (video_) video_->screenShown(screen);
 }
 
 void RunRecorder::soundStarted(uint64_t tick, SoundItem item) {
@@ -80,9 +89,15 @@ void RunRecorder::soundStarted(uint64_t tick, SoundItem item) {
 
 void RunRecorder::audioRendered(std::span<const int16_t> samples) {
     result_.audio.insert(result_.audio.end(), samples.begin(), samples.end());
+    if (video_) video_->addSound(samples);
+}
+
+void RunRecorder::clockAdvanced(Time until, const Screen& shown) {
+    if (video_) video_->clockAdvanced(until, shown);
 }
 
 HeadlessResult RunRecorder::finish(int status) {
+    if (video_) video_->finish();
     if (outDir_) writeFile(*outDir_ / "audio.wav", encodeWav(result_.audio, SquareWave::kSampleRate));
     result_.status = status;
     return std::move(result_);

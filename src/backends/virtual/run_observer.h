@@ -21,6 +21,8 @@ public:
     virtual void soundStarted(uint64_t tick, SoundItem item) = 0;
     // The next samples of the run, as the synthesiser rendered them.
     virtual void audioRendered(std::span<const int16_t> samples) = 0;
+    // The virtual clock has moved on to `until`, with `shown` on the display all the while.
+    virtual void clockAdvanced(Time until, const Screen& shown) = 0;
 };
 
 }  // namespace askalot

@@ -63,11 +63,21 @@ void VirtualPlatform::advanceTo(Time target, Wakes wakes) {
         const uint64_t upTo = wakes == Wakes::Stop && boundary < end ? boundary + 1 : end;
         render(upTo - synth_.samplesRendered());
         if (woken_ && wakes == Wakes::Stop) {
-            now_ = std::max(now_, ceilTo<Time>(Samples(static_cast<int64_t>(boundary))));
+            moveClockTo(ceilTo<Time>(Samples(static_cast<int64_t>(boundary))));
             return;
         }
     }
-    now_ = std::max(now_, target);
+    moveClockTo(target);
+}
+
+void VirtualPlatform::moveClockTo(Time time) {
+    now_ = std::max(now_, time);
+    observer_.clockAdvanced(now_, shownScreen());
+}
+
+const Screen& VirtualPlatform::shownScreen() const {
+    static const Screen blank;
+    return shown_ ? *shown_ : blank;
 }
 
 void VirtualPlatform::render(uint64_t samples) {
@@ -92,8 +102,7 @@ Input VirtualPlatform::press() {
 
 void VirtualPlatform::endOfScript() {
     // The screen as it is now is the one the user sees during the key wait.
-    static const Screen blank;
-    observer_.scriptEnded(now_, shown_ ? *shown_ : blank);
+    observer_.scriptEnded(now_, shownScreen());
     throw ProgramEnd{kScriptEndStatus};
 }
 

@@ -43,6 +43,9 @@ private:
     // Plays the sound up to `target` and sets the clock there, or, when told to stop for a wake of the
     // sound queue, at the tick where it came.
     void advanceTo(Time target, Wakes wakes);
+    // Sets the clock (never back) and tells the observer, with the screen shown until then.
+    void moveClockTo(Time time);
+    const Screen& shownScreen() const;
     void render(uint64_t samples);
     // When the next scripted press comes, if it is a waited one.
     std::optional<Time> nextWaitedPress() const;

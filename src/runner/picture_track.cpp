@@ -1,0 +1,134 @@
+#include "runner/picture_track.h"
+
+#include <cstring>
+
+#include "backends/sdl/argb_picture.h"
+#include "runner/video_failure.h"
+#include "runner/yuv_picture.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+}
+
+namespace askalot {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kGifFramesPerSecond = 50;
+constexpr int kKeyFrameInterval = 10 * kFramesPerSecond;
+
+const char* encoderName(VideoContainer container) {
+    switch (container) {
+        case VideoContainer::Mp4:
+            return "libx264";
+        case VideoContainer::WebM:
+            return "libvpx-vp9";
+        case VideoContainer::Gif:
+            return "gif";
+    }
+    return "";
+}
+
+void configure(VideoContainer container, AVCodecContext& context, AVDictionary*& options) {
+    context.width = kVideoWidth;
+    context.height = kVideoHeight;
+    context.sample_aspect_ratio = {1, 1};
+    if (container == VideoContainer::Gif) {
+        context.time_base = {1, kGifFramesPerSecond};
+        context.framerate = {kGifFramesPerSecond, 1};
+        context.pix_fmt = AV_PIX_FMT_PAL8;
+        return;
+    }
+    context.time_base = {1, kFramesPerSecond};
+    context.framerate = {kFramesPerSecond, 1};
+    context.pix_fmt = AV_PIX_FMT_YUV420P;
+    context.gop_size = kKeyFrameInterval;
+    context.color_range = AVCOL_RANGE_MPEG;
+    context.colorspace = AVCOL_SPC_BT709;
+    context.color_primaries = AVCOL_PRI_BT709;
+    context.color_trc = AVCOL_TRC_BT709;
+    context.thread_count = 0;
+    if (container == VideoContainer::Mp4) {
+        av_dict_set(&options, "preset", "veryfast", 0);
+        av_dict_set(&options, "crf", "16", 0);
+    } else {
+        // Constant quality, the realtime speed settings, rows in parallel. No adaptive quantisation: its
+        // realtime form refreshes a few blocks a frame, and a picture that stays put would keep stale blocks.
+        context.bit_rate = 0;
+        av_dict_set(&options, "crf", "20", 0);
+        av_dict_set(&options, "deadline", "realtime", 0);
+        av_dict_set(&options, "cpu-used", "8", 0);
+        av_dict_set(&options, "aq-mode", "0", 0);
+        av_dict_set(&options, "row-mt", "1", 0);
+        av_dict_set(&options, "tile-columns", "2", 0);
+    }
+}
+
+}  // namespace
+
+PictureTrack::PictureTrack(VideoFile& file, VideoContainer container)
+    : indexed_(container == VideoContainer::Gif),
+      framesPerSecond_(indexed_ ? kGifFramesPerSecond : kFramesPerSecond),
+      encoder_(file, encoderName(container),
+               [container](AVCodecContext& context, AVDictionary*& options) { configure(container, context, options); }) {
+    frame_ = av_frame_alloc();
+    if (frame_ == nullptr) throw VideoFailure("cannot make a video: out of memory");
+    frame_->format = encoder_.context().pix_fmt;
+    frame_->width = kVideoWidth;
+    frame_->height = kVideoHeight;
+    checkAv(av_frame_get_buffer(frame_, 0), "cannot make a video");
+    if (indexed_) return;
+    frame_->color_range = AVCOL_RANGE_MPEG;
+    frame_->colorspace = AVCOL_SPC_BT709;
+    frame_->color_primaries = AVCOL_PRI_BT709;
+    frame_->color_trc = AVCOL_TRC_BT709;
+    argb_ = std::make_unique<uint32_t[]>(static_cast<std::size_t>(kVideoWidth) * kVideoHeight);
+}
+
+PictureTrack::~PictureTrack() { av_frame_free(&frame_); }
+
+void PictureTrack::add(int64_t index, const Screen& screen) {
+    if (&screen != drawn_ || screen.version() != drawnVersion_) draw(screen);
+    // A frame that repeats the one before is left out, but for one a second; the one before lasts until the
+    // next.
+    if (!changed_ && lastSent_ >= 0 && index - lastSent_ < framesPerSecond_) return;
+    send(index);
+}
+
+void PictureTrack::finish(int64_t end) {
+    // The last frame sent lasts one frame: the picture is sent again at the end.
+    if (lastSent_ >= 0 && lastSent_ + 1 < end) send(end - 1);
+    encoder_.finish();
+}
+
+void PictureTrack::draw(const Screen& screen) {
+    // The encoder may still hold the frame's pictures; drawing goes into pictures of its own.
+    checkAv(av_frame_make_writable(frame_), "cannot make a video");
+    const std::span<uint8_t> plane(frame_->data[0], static_cast<std::size_t>(frame_->linesize[0]) * kVideoHeight);
+    if (indexed_) {
+        if (frame_->linesize[0] != kVideoWidth) throw VideoFailure("cannot make a video: unexpected frame layout");
+        scaler_.nearest(screen, plane);
+        auto* palette = reinterpret_cast<uint32_t*>(frame_->data[1]);
+        for (std::size_t i = 0; i < 256; ++i) palette[i] = argbOf(screen.palette()[i]);
+    } else {
+        const std::size_t pixels = static_cast<std::size_t>(kVideoWidth) * kVideoHeight;
+        scaler_.smooth(screen, std::span<uint32_t>(argb_.get(), pixels));
+        convertToYuv420(std::span<const uint32_t>(argb_.get(), pixels), kVideoWidth, kVideoHeight,
+                        {frame_->data[0], frame_->linesize[0], frame_->data[1], frame_->linesize[1], frame_->data[2],
+                         frame_->linesize[2]});
+    }
+    drawn_ = &screen;
+    drawnVersion_ = screen.version();
+    changed_ = true;
+}
+
+void PictureTrack::send(int64_t index) {
+    frame_->pts = index;
+    encoder_.send(*frame_);
+    lastSent_ = index;
+    changed_ = false;
+}
+
+}  // namespace askalot

@@ -1,0 +1,49 @@
+#pragma once
+// The video's picture: the screen scaled to 1280 x 960 and encoded frame by frame. MP4 and WebM take the
+// smoothed picture, converted to the encoders' YUV only after the exact colours are drawn; GIF takes the
+// colour indexes with the registers as each frame's palette, and a frame that repeats the previous one
+// only lengthens it.
+
+#include <cstdint>
+#include <memory>
+
+#include "runner/frame_scaler.h"
+#include "runner/video_container.h"
+#include "runner/video_encoder.h"
+
+struct AVFrame;
+
+namespace askalot {
+
+class PictureTrack {
+public:
+    PictureTrack(VideoFile& file, VideoContainer container);
+    ~PictureTrack();
+    PictureTrack(const PictureTrack&) = delete;
+    PictureTrack& operator=(const PictureTrack&) = delete;
+
+    // Frames per second of virtual time: 60, or 50 for GIF, whose delays count hundredths of a second and
+    // whose players stretch any delay under two of them.
+    int framesPerSecond() const { return framesPerSecond_; }
+    // Frame `index` (from 0, at index / framesPerSecond s) showing `screen`.
+    void add(int64_t index, const Screen& screen);
+    // The last frame lasts until `end` frames have passed; then the encoder's last packets.
+    void finish(int64_t end);
+
+private:
+    void draw(const Screen& screen);
+    void send(int64_t index);
+
+    bool indexed_;
+    int framesPerSecond_;
+    VideoEncoder encoder_;
+    FrameScaler scaler_;
+    AVFrame* frame_ = nullptr;
+    std::unique_ptr<uint32_t[]> argb_;
+    const Screen* drawn_ = nullptr;  // the screen in the frame, and its version then
+    uint64_t drawnVersion_ = 0;
+    bool changed_ = false;           // since the last frame sent
+    int64_t lastSent_ = -1;
+};
+
+}  // namespace askalot

@@ -1,0 +1,45 @@
+#include "runner/video_writer.h"
+
+#include "machine/screen.h"
+
+namespace askalot {
+
+VideoWriter::VideoWriter(const std::filesystem::path& path, VideoContainer container)
+    : file_(path, container), picture_(file_, container) {
+    if (container != VideoContainer::Gif) sound_.emplace(file_, container);
+    file_.start();
+}
+
+int64_t VideoWriter::framesBefore(Time t) const {
+    // ceil(t * fps / 1 s), split so that no product overflows.
+    constexpr int64_t kNanoseconds = 1'000'000'000;
+    const int64_t fps = picture_.framesPerSecond();
+    const int64_t whole = t.count() / kNanoseconds;
+    const int64_t rest = t.count() % kNanoseconds;
+    return whole * fps + (rest * fps + kNanoseconds - 1) / kNanoseconds;
+}
+
+void VideoWriter::clockAdvanced(Time until, const Screen& shown) {
+    const int64_t frames = framesBefore(until);
+    for (; nextFrame_ < frames; ++nextFrame_) picture_.add(nextFrame_, shown);
+    end_ = until;
+    last_ = &shown;
+}
+
+void VideoWriter::screenShown(const Screen& screen) { last_ = &screen; }
+
+void VideoWriter::addSound(std::span<const int16_t> samples) {
+    if (sound_) sound_->add(samples);
+}
+
+void VideoWriter::finish() {
+    // The frame at the very end shows the final screen, when it falls on a frame's time or no frame has yet.
+    static const Screen blank;
+    const int64_t end = framesBefore(end_ + Time(1));
+    for (; nextFrame_ < end; ++nextFrame_) picture_.add(nextFrame_, last_ ? *last_ : blank);
+    picture_.finish(end);
+    if (sound_) sound_->finish();
+    file_.close();
+}
+
+}  // namespace askalot

@@ -1,0 +1,215 @@
+// Videos of a short run (the bursts, the title flashes and the first notes of the jingle, then Ctrl+Break)
+// read back: their streams, their pictures at the checkpoints against the snapshots, their sound against the
+// sound log.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "runner/frame_scaler.h"
+#include "runner/headless_runner.h"
+#include "runner/key_script.h"
+#include "backends/sdl/argb_picture.h"
+#include "support/video_decoding.h"
+
+namespace askalot {
+namespace {
+
+using testing::DecodedVideo;
+
+constexpr double kTicksPerSecond = 1193182.0 / 2048.0;
+constexpr const char* kKeys = "<wait 7500><Ctrl+Break>";
+
+struct ContainerCase {
+    const char* file;
+    const char* format;  // a part of the demuxer's name
+    const char* videoCodec;
+    const char* audioCodec;  // empty for the picture alone
+    int framesPerSecond;
+    int largestColourError;  // per channel, after the lossy codecs
+};
+
+void PrintTo(const ContainerCase& c, std::ostream* out) { *out << c.file; }
+
+Screen screenOf(const Snapshot& snapshot) {
+    Screen screen;
+    screen.reset(snapshot.mode, snapshot.width, snapshot.height);
+    for (int i = 0; i < 256; ++i) screen.setPaletteEntry(i, snapshot.palette[static_cast<std::size_t>(i)]);
+    for (int y = 0; y < snapshot.height; ++y) {
+        for (int x = 0; x < snapshot.width; ++x) screen.plot(x, y, snapshot.pixel(x, y));
+    }
+    return screen;
+}
+
+// The frame the writer draws of a snapshot, as RGB: smoothed for the lossy codecs, nearest for GIF.
+std::vector<uint8_t> expectedRgb(const Snapshot& snapshot, bool indexed) {
+    const Screen screen = screenOf(snapshot);
+    FrameScaler scaler;
+    const std::size_t pixels = static_cast<std::size_t>(kVideoWidth) * kVideoHeight;
+    std::vector<uint32_t> argb(pixels);
+    if (indexed) {
+        std::vector<uint8_t> indexes(pixels);
+        scaler.nearest(screen, indexes);
+        for (std::size_t i = 0; i < pixels; ++i) argb[i] = argbOf(screen.palette()[indexes[i]]);
+    } else {
+        scaler.smooth(screen, argb);
+    }
+    std::vector<uint8_t> rgb(pixels * 3);
+    for (std::size_t i = 0; i < pixels; ++i) {
+        rgb[i * 3] = static_cast<uint8_t>(argb[i] >> 16);
+        rgb[i * 3 + 1] = static_cast<uint8_t>(argb[i] >> 8);
+        rgb[i * 3 + 2] = static_cast<uint8_t>(argb[i]);
+    }
+    return rgb;
+}
+
+int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
+    return largest;
+}
+
+// How far a decoded YUV picture is from the expected RGB, in the levels of BT.709 video: the brightness of
+// every pixel, and the colour of every 2x2 block, which shares one colour sample.
+struct VideoDistance {
+    double luma = 0;
+    double chroma = 0;
+};
+
+VideoDistance videoDistance(const testing::DecodedPicture& picture, const std::vector<uint8_t>& rgb) {
+    constexpr double kr = 0.2126;
+    constexpr double kb = 0.0722;
+    const auto lumaOf = [](double r, double g, double b) { return kr * r + (1 - kr - kb) * g + kb * b; };
+    VideoDistance distance;
+    const std::size_t width = kVideoWidth;
+    for (std::size_t y = 0; y < kVideoHeight; ++y) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const uint8_t* p = &rgb[(y * width + x) * 3];
+            const double luma = 16 + 219 * lumaOf(p[0], p[1], p[2]) / 255;
+            distance.luma = std::max(distance.luma, std::abs(picture.y[y * width + x] - luma));
+        }
+    }
+    for (std::size_t y = 0; y < kVideoHeight; y += 2) {
+        for (std::size_t x = 0; x < width; x += 2) {
+            double r = 0;
+            double g = 0;
+            double b = 0;
+            for (const std::size_t at : {y * width + x, y * width + x + 1, (y + 1) * width + x, (y + 1) * width + x + 1}) {
+                r += rgb[at * 3] / 4.0;
+                g += rgb[at * 3 + 1] / 4.0;
+                b += rgb[at * 3 + 2] / 4.0;
+            }
+            const double luma = lumaOf(r, g, b);
+            const double cb = 128 + 224 * (b - luma) / (2 * (1 - kb)) / 255;
+            const double cr = 128 + 224 * (r - luma) / (2 * (1 - kr)) / 255;
+            const std::size_t at = y / 2 * (width / 2) + x / 2;
+            distance.chroma = std::max({distance.chroma, std::abs(picture.u[at] - cb), std::abs(picture.v[at] - cr)});
+        }
+    }
+    return distance;
+}
+
+// Where the square wave first rises above a third of its peak at or after `from`, in samples.
+std::size_t onsetAfter(const std::vector<float>& audio, std::size_t from) {
+    for (std::size_t i = from; i < audio.size(); ++i) {
+        if (std::abs(audio[i]) > 0.08f) return i;
+    }
+    return audio.size();
+}
+
+// The pitch from the first and last rising zero crossings within [from, to).
+double pitchBetween(const std::vector<float>& audio, std::size_t from, std::size_t to, int sampleRate) {
+    std::vector<double> rises;
+    for (std::size_t i = from + 1; i < to && i < audio.size(); ++i) {
+        if (audio[i - 1] < 0 && audio[i] >= 0) rises.push_back(static_cast<double>(i));
+    }
+    if (rises.size() < 2) return 0;
+    return (static_cast<double>(rises.size()) - 1) * sampleRate / (rises.back() - rises.front());
+}
+
+class RecordedVideo : public ::testing::TestWithParam<ContainerCase> {
+protected:
+    static HeadlessResult record(const std::filesystem::path& file) {
+        return runHeadless({.presses = parseKeyScript(kKeys).presses, .video = file});
+    }
+};
+
+TEST_P(RecordedVideo, ShowsTheSnapshotsAndPlaysTheSoundInStep) {
+    const ContainerCase& c = GetParam();
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / c.file;
+    const HeadlessResult result = record(path);
+    const double end = std::chrono::duration<double>(result.manifest.back().time).count();
+
+    // The checkpoints whose screen stays for two frames or more, each looked at a frame after it began.
+    const double frame = 1.0 / c.framesPerSecond;
+    std::vector<double> times;
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i + 1 < result.manifest.size(); ++i) {
+        const double t = std::chrono::duration<double>(result.manifest[i].time).count();
+        const double next = std::chrono::duration<double>(result.manifest[i + 1].time).count();
+        if (next - t < 2 * frame) continue;
+        times.push_back(t + frame);
+        shown.push_back(i);
+    }
+    ASSERT_GE(shown.size(), 10u);
+    const DecodedVideo video = testing::decodeVideo(path, times);
+
+    EXPECT_NE(video.format.find(c.format), std::string::npos) << video.format;
+    EXPECT_EQ(video.videoCodec, c.videoCodec);
+    EXPECT_EQ(video.width, kVideoWidth);
+    EXPECT_EQ(video.height, kVideoHeight);
+    // Every frame on the frame grid (WebM counts milliseconds); the last one ends with the frame that shows
+    // the end.
+    for (const double t : video.frameTimes) EXPECT_NEAR(std::remainder(t, frame), 0.0, 1e-3) << t;
+    EXPECT_NEAR(video.videoEnd, (std::floor(end / frame) + 1) * frame, 1e-3);
+
+    ASSERT_EQ(video.pictures.size(), shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const Snapshot& snapshot = result.snapshots[shown[i]];
+        const std::vector<uint8_t> expected = expectedRgb(snapshot, c.largestColourError == 0);
+        const std::string where = "checkpoint " + std::to_string(result.manifest[shown[i]].seq);
+        if (c.largestColourError == 0) {
+            ASSERT_FALSE(video.pictures[i].yuv);
+            EXPECT_EQ(largestDifference(video.pictures[i].rgb, expected), 0) << where;
+            continue;
+        }
+        ASSERT_TRUE(video.pictures[i].yuv);
+        const VideoDistance distance = videoDistance(video.pictures[i], expected);
+        EXPECT_LE(distance.luma, c.largestColourError) << where;
+        EXPECT_LE(distance.chroma, c.largestColourError) << where;
+    }
+
+    EXPECT_EQ(video.audioCodec, c.audioCodec);
+    if (video.audioCodec.empty()) return;
+    EXPECT_EQ(video.sampleRate, 48000);
+    EXPECT_EQ(video.channels, 1);
+    const double audioEnd = video.audioStart + static_cast<double>(video.audio.size()) / video.sampleRate;
+    EXPECT_NEAR(audioEnd, end, 0.025);
+    // The jingle's first note, after the silence of the opening: it starts when the sound log says, at its pitch.
+    const auto note = std::find_if(result.sounds.begin(), result.sounds.end(), [](const SoundStart& s) {
+        return s.item.frequency > 0;
+    });
+    ASSERT_NE(note, result.sounds.end());
+    const double start = static_cast<double>(note->tick) / kTicksPerSecond;
+    const double length = note->item.ticks / kTicksPerSecond;
+    const auto sampleAt = [&](double t) { return static_cast<std::size_t>((t - video.audioStart) * video.sampleRate); };
+    const std::size_t onset = onsetAfter(video.audio, sampleAt(start - 0.5));
+    const double heardAt = video.audioStart + static_cast<double>(onset) / video.sampleRate;
+    EXPECT_NEAR(heardAt, start, frame) << "the note is heard " << (heardAt - start) * 1000 << " ms off";
+    const double pitch = pitchBetween(video.audio, sampleAt(start + 0.01), sampleAt(start + length - 0.01),
+                                      video.sampleRate);
+    EXPECT_NEAR(pitch, 1193182.0 / (1193180 / note->item.frequency), 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, RecordedVideo,
+                         ::testing::Values(ContainerCase{"run.mp4", "mp4", "h264", "aac", 60, 24},
+                                           ContainerCase{"run.webm", "webm", "vp9", "opus", 60, 24},
+                                           ContainerCase{"run.gif", "gif", "gif", "", 50, 0}),
+                         [](const auto& info) { return std::string(info.param.videoCodec); });
+
+}  // namespace
+}  // namespace askalot
