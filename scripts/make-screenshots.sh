@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots with the headless runner: a one-question quiz, then the snapshots of the
-# colour bursts, the logo, a question screen and the score screen, shown 4:3 as the window shows them.
+# colour bursts, the logo, a question screen and the score screen, shown 4:3 as the window shows them; and
+# the opening as an animated GIF, recorded with --video.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh imagemagick
+scripts/install-deps.sh imagemagick gifsicle
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target askalot-headless >/dev/null
 run=$(mktemp -d)
@@ -23,4 +24,14 @@ show "$(snapshot sleep 13 2)" logo
 show "$(snapshot sleep 12 1)" welcome
 show "$(snapshot line 12 8)" question
 show "$(snapshot key 12 3)" score
+
+# The opening: the bursts, the title and the logo, until Ctrl+Break 16.3 s in. The break stop's message is
+# on the last two frames (it appears, and the video's end shows it once more); they are dropped, and the
+# logo stays two seconds before the loop starts again. gifsicle keeps every colour and only leaves out what
+# each frame shares with the one before.
+printf '<wait 16300><Ctrl+Break>' > "$run/opening-keys"
+status=0
+build/askalot-headless --keys "$run/opening-keys" --video "$run/opening.gif" --clock 09:41:27.50 || status=$?
+[ "$status" -eq 3 ] || { echo "the opening's recording ended with status $status" >&2; exit 1; }
+gifsicle --no-warnings -O3 "$run/opening.gif" '#0--4' --delay 200 '#-3' > docs/screenshots/opening.gif
 echo "Screenshots written to docs/screenshots/"

@@ -1,6 +1,7 @@
 #include "runner/picture_track.h"
 
-#include <cstring>
+#include <algorithm>
+#include <array>
 
 #include "backends/sdl/argb_picture.h"
 #include "runner/video_failure.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kGifFramesPerSecond = 50;
 constexpr int kKeyFrameInterval = 10 * kFramesPerSecond;
+constexpr uint32_t kAlmostOpaque = 0xFEFFFFFF;
 
 const char* encoderName(VideoContainer container) {
     switch (container) {
@@ -39,6 +41,9 @@ void configure(VideoContainer container, AVCodecContext& context, AVDictionary*&
         context.time_base = {1, kGifFramesPerSecond};
         context.framerate = {kGifFramesPerSecond, 1};
         context.pix_fmt = AV_PIX_FMT_PAL8;
+        // A frame is cut down to the rectangle that changed, found by comparing colour indexes; marking
+        // unchanged pixels transparent is left off, as it too compares indexes.
+        av_dict_set(&options, "gifflags", "offsetting", 0);
         return;
     }
     context.time_base = {1, kFramesPerSecond};
@@ -110,8 +115,10 @@ void PictureTrack::draw(const Screen& screen) {
     if (indexed_) {
         if (frame_->linesize[0] != kVideoWidth) throw VideoFailure("cannot make a video: unexpected frame layout");
         scaler_.nearest(screen, plane);
-        auto* palette = reinterpret_cast<uint32_t*>(frame_->data[1]);
-        for (std::size_t i = 0; i < 256; ++i) palette[i] = argbOf(screen.palette()[i]);
+        std::array<uint32_t, 256> colours{};
+        for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = argbOf(screen.palette()[i]);
+        std::copy(colours.begin(), colours.end(), reinterpret_cast<uint32_t*>(frame_->data[1]));
+        markPalette(colours);
     } else {
         const std::size_t pixels = static_cast<std::size_t>(kVideoWidth) * kVideoHeight;
         scaler_.smooth(screen, std::span<uint32_t>(argb_.get(), pixels));
@@ -122,6 +129,18 @@ void PictureTrack::draw(const Screen& screen) {
     drawn_ = &screen;
     drawnVersion_ = screen.version();
     changed_ = true;
+}
+
+void PictureTrack::markPalette(const std::array<uint32_t, 256>& colours) {
+    // The encoder cuts a frame down by its indexes only when its palette is the first frame's, and so takes
+    // the frame before to have had the same colours. When that frame had others, an alpha a shade below
+    // opaque on one entry (no colour of the file changes) makes the palette differ, and the frame whole.
+    if (!firstColours_) {
+        firstColours_ = colours;
+    } else if (colours == *firstColours_ && colours != lastColours_) {
+        reinterpret_cast<uint32_t*>(frame_->data[1])[0] &= kAlmostOpaque;
+    }
+    lastColours_ = colours;
 }
 
 void PictureTrack::send(int64_t index) {

@@ -4,8 +4,10 @@
 // colour indexes with the registers as each frame's palette, and a frame that repeats the previous one
 // only lengthens it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "runner/frame_scaler.h"
 #include "runner/video_container.h"
@@ -32,6 +34,7 @@ public:
 
 private:
     void draw(const Screen& screen);
+    void markPalette(const std::array<uint32_t, 256>& colours);
     void send(int64_t index);
 
     bool indexed_;
@@ -44,6 +47,8 @@ private:
     uint64_t drawnVersion_ = 0;
     bool changed_ = false;           // since the last frame sent
     int64_t lastSent_ = -1;
+    std::optional<std::array<uint32_t, 256>> firstColours_;  // GIF: the palette of the first frame
+    std::array<uint32_t, 256> lastColours_{};                // and of the frame before
 };
 
 }  // namespace askalot
