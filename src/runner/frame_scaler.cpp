@@ -39,9 +39,10 @@ std::vector<FrameScaler::Tap> FrameScaler::taps(int source, int factor, int outp
         Tap& tap = result[static_cast<std::size_t>(o)];
         tap.first = static_cast<int>(whole / factor);
         tap.second = static_cast<int>(next / factor);
-        // A weight that rounds to a whole pixel moves to the next one.
+        tap.weight = weight;
+        // A weight that rounds to a whole pixel, or a pair within one source pixel, is one pixel.
         if (weight == 256) tap.first = tap.second;
-        tap.weight = weight == 256 || tap.first == tap.second ? 0 : weight;
+        if (weight == 0 || weight == 256 || tap.first == tap.second) tap = {tap.first, tap.first, 0};
     }
     return result;
 }

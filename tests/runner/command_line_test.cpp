@@ -16,11 +16,15 @@ TEST(CommandLine, ReadsTheOptionsInAnyOrder) {
     EXPECT_FALSE(defaults.commandLine->outDir);
     EXPECT_EQ(defaults.commandLine->clockCentiseconds, 12L * 3600 * 100);
 
-    const ParsedCommandLine all = parse({"--clock", "23:59:59.99", "--out", "runs/a", "--keys", "k.txt"});
+    EXPECT_FALSE(defaults.commandLine->video);
+
+    const ParsedCommandLine all =
+        parse({"--clock", "23:59:59.99", "--video", "quiz.WebM", "--out", "runs/a", "--keys", "k.txt"});
     ASSERT_TRUE(all.commandLine) << all.error;
     EXPECT_EQ(all.commandLine->keysFile, "k.txt");
     EXPECT_EQ(all.commandLine->outDir, std::filesystem::path("runs/a"));
     EXPECT_EQ(all.commandLine->clockCentiseconds, 8'639'999);
+    EXPECT_EQ(all.commandLine->video, std::filesystem::path("quiz.WebM"));
 }
 
 TEST(CommandLine, RefusesWhatItCannotRun) {
@@ -32,6 +36,9 @@ TEST(CommandLine, RefusesWhatItCannotRun) {
         {"--keys", "k", "extra"},
         {"--keys", "k", "--clock", "noon"},
         {"--keys", ""},
+        {"--keys", "k", "--video"},
+        {"--keys", "k", "--video", "quiz.avi"},
+        {"--keys", "k", "--video", "mp4"},
     };
     for (const auto& arguments : cases) {
         const ParsedCommandLine parsed = parse(arguments);
