@@ -38,6 +38,10 @@ void configure(AVCodecContext& context, VideoContainer container) {
 SoundTrack::SoundTrack(VideoFile& file, VideoContainer container)
     : encoder_(file, container == VideoContainer::Mp4 ? "aac" : "libopus",
                [container](AVCodecContext& context, AVDictionary*&) { configure(context, container); }) {
+    // WebM holds no time before zero: the encoder's priming samples (Opus's pre-skip) would start there, and
+    // the muxer would move the picture later to make room, while players still drop the priming and start
+    // the sound at zero. Counting the priming from zero keeps the two in step.
+    if (container == VideoContainer::WebM) firstPts_ = encoder_.context().initial_padding;
     frameSize_ = static_cast<std::size_t>(encoder_.context().frame_size);
     if (frameSize_ == 0) frameSize_ = 1024;
     frame_ = av_frame_alloc();
@@ -71,7 +75,7 @@ void SoundTrack::send(std::size_t count) {
     checkAv(av_frame_get_buffer(frame_, 0), "cannot make a video");
     std::copy(held_.begin(), held_.begin() + static_cast<std::ptrdiff_t>(count),
               reinterpret_cast<float*>(frame_->data[0]));
-    frame_->pts = sent_;
+    frame_->pts = firstPts_ + sent_;
     encoder_.send(*frame_);
     sent_ += static_cast<int64_t>(count);
     held_.clear();

@@ -33,6 +33,7 @@ private:
     std::size_t frameSize_ = 0;
     std::vector<float> held_;  // fewer than a frame's worth
     int64_t sent_ = 0;         // samples handed to the encoder
+    int64_t firstPts_ = 0;     // the first sample's time, in samples
 };
 
 }  // namespace askalot

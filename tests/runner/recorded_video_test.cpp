@@ -189,20 +189,30 @@ TEST_P(RecordedVideo, ShowsTheSnapshotsAndPlaysTheSoundInStep) {
     EXPECT_EQ(video.channels, 1);
     const double audioEnd = video.audioStart + static_cast<double>(video.audio.size()) / video.sampleRate;
     EXPECT_NEAR(audioEnd, end, 0.025);
-    // The jingle's first note, after the silence of the opening: it starts when the sound log says, at its pitch.
-    const auto note = std::find_if(result.sounds.begin(), result.sounds.end(), [](const SoundStart& s) {
-        return s.item.frequency > 0;
-    });
-    ASSERT_NE(note, result.sounds.end());
-    const double start = static_cast<double>(note->tick) / kTicksPerSecond;
-    const double length = note->item.ticks / kTicksPerSecond;
+    // The jingle's notes, each after a short silence: each starts when the sound log says, at its pitch.
     const auto sampleAt = [&](double t) { return static_cast<std::size_t>((t - video.audioStart) * video.sampleRate); };
-    const std::size_t onset = onsetAfter(video.audio, sampleAt(start - 0.5));
-    const double heardAt = video.audioStart + static_cast<double>(onset) / video.sampleRate;
-    EXPECT_NEAR(heardAt, start, frame) << "the note is heard " << (heardAt - start) * 1000 << " ms off";
-    const double pitch = pitchBetween(video.audio, sampleAt(start + 0.01), sampleAt(start + length - 0.01),
-                                      video.sampleRate);
-    EXPECT_NEAR(pitch, 1193182.0 / (1193180 / note->item.frequency), 0.5);
+    double largestOffset = 0;
+    int notes = 0;
+    for (std::size_t i = 1; i < result.sounds.size(); ++i) {
+        const SoundItem& note = result.sounds[i].item;
+        const double silence = static_cast<double>(result.sounds[i - 1].tick) / kTicksPerSecond;
+        const double start = static_cast<double>(result.sounds[i].tick) / kTicksPerSecond;
+        const double length = note.ticks / kTicksPerSecond;
+        if (note.frequency == 0 || result.sounds[i - 1].item.frequency != 0 || start + length > end) continue;
+        ++notes;
+        const std::size_t onset = onsetAfter(video.audio, sampleAt(silence + 0.003));
+        const double heardAt = video.audioStart + static_cast<double>(onset) / video.sampleRate;
+        // Within a frame, and much closer: the codecs smear an onset by a few samples at most.
+        EXPECT_NEAR(heardAt, start, 0.002) << "the note at " << start << " s is heard " << (heardAt - start) * 1000
+                                           << " ms off";
+        largestOffset = std::max(largestOffset, std::abs(heardAt - start));
+        const double pitch = pitchBetween(video.audio, sampleAt(start + 0.01), sampleAt(start + length - 0.01),
+                                          video.sampleRate);
+        const double expected = 1193182.0 / (1193180 / note.frequency);
+        EXPECT_NEAR(pitch, expected, expected * 0.005) << "the note at " << start << " s";
+    }
+    EXPECT_GE(notes, 5);
+    RecordProperty("largest_audio_offset_us", static_cast<int>(largestOffset * 1e6));
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, RecordedVideo,

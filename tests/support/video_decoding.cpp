@@ -123,7 +123,8 @@ DecodedVideo decodeVideo(const std::filesystem::path& path, const std::vector<do
     };
     const auto receive = [&](Decoder& decoder, const AVStream* stream) {
         while (avcodec_receive_frame(decoder.context, frame.get()) >= 0) {
-            const double time = static_cast<double>(frame->best_effort_timestamp) * av_q2d(stream->time_base) - origin;
+            const int64_t stamp = frame->pts != AV_NOPTS_VALUE ? frame->pts : frame->best_effort_timestamp;
+            const double time = static_cast<double>(stamp) * av_q2d(stream->time_base) - origin;
             if (stream == videoStream) {
                 takePicture(time);
                 ++video.frames;
