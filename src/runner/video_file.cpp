@@ -23,7 +23,8 @@ const char* muxerName(VideoContainer container) {
 
 }  // namespace
 
-VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container) : path_(path) {
+VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container)
+    : path_(path), container_(container) {
     // FFmpeg's own chatter stays off standard error; its failures come back as our messages.
     av_log_set_level(AV_LOG_QUIET);
     checkAv(avformat_alloc_output_context2(&format_, nullptr, muxerName(container), path.c_str()),
@@ -44,6 +45,9 @@ VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container
 }
 
 VideoFile::~VideoFile() {
+    // The GIF muxer holds each packet until the next one, and only its trailer frees the last; the file
+    // goes anyway. (The others free theirs with the context, and their trailers need a sound state.)
+    if (started_ && !closed_ && container_ == VideoContainer::Gif) av_write_trailer(format_);
     if (format_->pb != nullptr) avio_closep(&format_->pb);
     avformat_free_context(format_);
     if (created_ && !closed_) {
@@ -71,6 +75,7 @@ void VideoFile::start() {
     const int result = avformat_write_header(format_, &options);
     av_dict_free(&options);
     if (result < 0) writeFailed(result);
+    started_ = true;
 }
 
 void VideoFile::write(AVPacket* packet) {

@@ -35,8 +35,10 @@ private:
     void writeFailed(int result);
 
     std::filesystem::path path_;
+    VideoContainer container_;
     AVFormatContext* format_ = nullptr;
     bool created_ = false;
+    bool started_ = false;
     bool closed_ = false;
 };
 

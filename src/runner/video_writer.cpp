@@ -1,6 +1,5 @@
 #include "runner/video_writer.h"
 
-#include "machine/screen.h"
 
 namespace askalot {
 
@@ -23,20 +22,27 @@ void VideoWriter::clockAdvanced(Time until, const Screen& shown) {
     const int64_t frames = framesBefore(until);
     for (; nextFrame_ < frames; ++nextFrame_) picture_.add(nextFrame_, shown);
     end_ = until;
-    last_ = &shown;
+    remember(shown);
 }
 
-void VideoWriter::screenShown(const Screen& screen) { last_ = &screen; }
+void VideoWriter::screenShown(const Screen& screen) { remember(screen); }
+
+void VideoWriter::remember(const Screen& screen) {
+    // A copy: the program's screen is gone by the time the run is finished.
+    if (&screen == lastSource_ && screen.version() == lastVersion_) return;
+    last_ = screen;
+    lastSource_ = &screen;
+    lastVersion_ = screen.version();
+}
 
 void VideoWriter::addSound(std::span<const int16_t> samples) {
     if (sound_) sound_->add(samples);
 }
 
 void VideoWriter::finish() {
-    // The frame at the very end shows the final screen, when it falls on a frame's time or no frame has yet.
-    static const Screen blank;
+    // The frames through the end's own time; the last of them shows the final screen.
     const int64_t end = framesBefore(end_ + Time(1));
-    for (; nextFrame_ < end; ++nextFrame_) picture_.add(nextFrame_, last_ ? *last_ : blank);
+    for (; nextFrame_ < end; ++nextFrame_) picture_.add(nextFrame_, last_);
     picture_.finish(end);
     if (sound_) sound_->finish();
     file_.close();

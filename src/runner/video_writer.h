@@ -12,6 +12,7 @@
 #include "runner/sound_track.h"
 #include "runner/video_file.h"
 #include "machine/platform.h"
+#include "machine/screen.h"
 
 namespace askalot {
 
@@ -32,13 +33,16 @@ public:
 private:
     // Frames before time t: those with k / fps < t.
     int64_t framesBefore(Time t) const;
+    void remember(const Screen& screen);
 
     VideoFile file_;
     PictureTrack picture_;
     std::optional<SoundTrack> sound_;
     int64_t nextFrame_ = 0;
     Time end_{0};
-    const Screen* last_ = nullptr;
+    Screen last_;  // the screen on display at the end so far (blank before the first)
+    const Screen* lastSource_ = nullptr;
+    uint64_t lastVersion_ = 0;
 };
 
 }  // namespace askalot
