@@ -11,6 +11,7 @@ from harness import machine, timing
 from harness.display import VirtualDisplay
 from harness.headless import run_headless
 from harness.latency import latencies, percentile
+from harness.video import video_speed
 from harness.report import Report
 from harness.sound import (QUEUE_TICK_NS, SAMPLE_RATE, DeviceClock, DeviceOutput, first_sound_delays, sounds,
                            tick_start_sample, ticks_ns)
@@ -162,6 +163,8 @@ def main():
         timing_accuracy(report, run, reference)
         start_up(report, display, build, directory, run)
     headless_throughput(report, reference)
+    print("askalot-headless --video: the same run as MP4, WebM and GIF ...", flush=True)
+    video_speed(report, os.path.join(build, "askalot-headless"), directory, reference.virtual_s)
     print(report.text())
     with open(os.path.join(build, "bench-results.md"), "w") as results:
         results.write(report.markdown() + "\n")

@@ -92,8 +92,14 @@ void FrameScaler::nearest(const Screen& screen, std::span<uint8_t> out) {
     // The nearer of a tap's two pixels.
     const auto pick = [](const Tap& tap) { return tap.weight >= 128 ? tap.second : tap.first; };
     for (std::size_t y = 0; y < kVideoHeight; ++y) {
-        const uint8_t* in = pixels.data() + static_cast<std::size_t>(pick(down_[y])) * width;
         uint8_t* row = out.data() + y * kVideoWidth;
+        const int source = pick(down_[y]);
+        // Rows of the same source row are copies of the first.
+        if (y > 0 && source == pick(down_[y - 1])) {
+            std::copy(row - kVideoWidth, row, row);
+            continue;
+        }
+        const uint8_t* in = pixels.data() + static_cast<std::size_t>(source) * width;
         for (std::size_t x = 0; x < kVideoWidth; ++x) row[x] = in[pick(across_[x])];
     }
 }

@@ -54,7 +54,8 @@ void configure(VideoContainer container, AVCodecContext& context, AVDictionary*&
     context.colorspace = AVCOL_SPC_BT709;
     context.color_primaries = AVCOL_PRI_BT709;
     context.color_trc = AVCOL_TRC_BT709;
-    context.thread_count = 0;
+    // Eight threads: more only add lookahead memory and waiting, for pictures that mostly stand still.
+    context.thread_count = 8;
     if (container == VideoContainer::Mp4) {
         av_dict_set(&options, "preset", "veryfast", 0);
         av_dict_set(&options, "crf", "16", 0);
@@ -96,9 +97,10 @@ PictureTrack::~PictureTrack() { av_frame_free(&frame_); }
 
 void PictureTrack::add(int64_t index, const Screen& screen) {
     if (&screen != drawn_ || screen.version() != drawnVersion_) draw(screen);
-    // A frame that repeats the one before is left out, but for one a second; the one before lasts until the
-    // next.
-    if (!changed_ && lastSent_ >= 0 && index - lastSent_ < framesPerSecond_) return;
+    // A frame that repeats the one before is left out (the one before lasts until the next), but for one a
+    // second in MP4 and WebM, whose players seek and start from frames.
+    const bool repeatDue = !indexed_ && index - lastSent_ >= framesPerSecond_;
+    if (!changed_ && lastSent_ >= 0 && !repeatDue) return;
     send(index);
 }
 
@@ -109,8 +111,18 @@ void PictureTrack::finish(int64_t end) {
 }
 
 void PictureTrack::draw(const Screen& screen) {
-    // The encoder may still hold the frame's pictures; drawing goes into pictures of its own.
-    checkAv(av_frame_make_writable(frame_), "cannot make a video");
+    // The encoder may still hold the frame's pictures; drawing goes into new ones, as it covers them all.
+    if (!av_frame_is_writable(frame_)) {
+        AVFrame* fresh = av_frame_alloc();
+        if (fresh == nullptr) throw VideoFailure("cannot make a video: out of memory");
+        av_frame_copy_props(fresh, frame_);
+        fresh->format = frame_->format;
+        fresh->width = frame_->width;
+        fresh->height = frame_->height;
+        av_frame_free(&frame_);
+        frame_ = fresh;
+        checkAv(av_frame_get_buffer(frame_, 0), "cannot make a video");
+    }
     const std::span<uint8_t> plane(frame_->data[0], static_cast<std::size_t>(frame_->linesize[0]) * kVideoHeight);
     if (indexed_) {
         if (frame_->linesize[0] != kVideoWidth) throw VideoFailure("cannot make a video: unexpected frame layout");
