@@ -1,5 +1,7 @@
 #include "runner/video_writer.h"
 
+#include "machine/ticks.h"
+
 
 namespace askalot {
 
@@ -10,12 +12,12 @@ VideoWriter::VideoWriter(const std::filesystem::path& path, VideoContainer conta
 }
 
 int64_t VideoWriter::framesBefore(Time t) const {
-    // ceil(t * fps / 1 s), split so that no product overflows.
-    constexpr int64_t kNanoseconds = 1'000'000'000;
-    const int64_t fps = picture_.framesPerSecond();
-    const int64_t whole = t.count() / kNanoseconds;
-    const int64_t rest = t.count() % kNanoseconds;
-    return whole * fps + (rest * fps + kNanoseconds - 1) / kNanoseconds;
+    // ceil(t * fps), through three-hundredths of a second, which both frame rates divide: for a whole n,
+    // ceil(ceil(x) / n) is ceil(x / n).
+    using Three100ths = std::chrono::duration<int64_t, std::ratio<1, 300>>;
+    const int64_t units = ceilTo<Three100ths>(t).count();
+    const int64_t perFrame = 300 / picture_.framesPerSecond();
+    return (units + perFrame - 1) / perFrame;
 }
 
 void VideoWriter::clockAdvanced(Time until, const Screen& shown) {
