@@ -77,8 +77,9 @@ void configure(VideoContainer container, AVCodecContext& context, AVDictionary*&
 PictureTrack::PictureTrack(VideoFile& file, VideoContainer container)
     : indexed_(container == VideoContainer::Gif),
       framesPerSecond_(indexed_ ? kGifFramesPerSecond : kFramesPerSecond),
-      encoder_(file, encoderName(container),
-               [container](AVCodecContext& context, AVDictionary*& options) { configure(container, context, options); }) {
+      encoder_(file, encoderName(container), [container](AVCodecContext& context, AVDictionary*& options) {
+          configure(container, context, options);
+      }) {
     frame_ = av_frame_alloc();
     if (frame_ == nullptr) throw VideoFailure("cannot make a video: out of memory");
     frame_->format = encoder_.context().pix_fmt;

@@ -2,7 +2,6 @@
 
 #include "machine/ticks.h"
 
-
 namespace askalot {
 
 VideoWriter::VideoWriter(const std::filesystem::path& path, VideoContainer container)

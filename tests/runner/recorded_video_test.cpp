@@ -98,7 +98,8 @@ VideoDistance videoDistance(const testing::DecodedPicture& picture, const std::v
             double r = 0;
             double g = 0;
             double b = 0;
-            for (const std::size_t at : {y * width + x, y * width + x + 1, (y + 1) * width + x, (y + 1) * width + x + 1}) {
+            for (const std::size_t at :
+                 {y * width + x, y * width + x + 1, (y + 1) * width + x, (y + 1) * width + x + 1}) {
                 r += rgb[at * 3] / 4.0;
                 g += rgb[at * 3 + 1] / 4.0;
                 b += rgb[at * 3 + 2] / 4.0;

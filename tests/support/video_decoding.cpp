@@ -64,7 +64,9 @@ DecodedPicture pictureOf(const AVFrame& frame, double time, double frameTime) {
     picture.rgb.reserve(static_cast<std::size_t>(frame.width) * frame.height * 3);
     for (int y = 0; y < frame.height; ++y) {
         const uint8_t* row = frame.data[0] + static_cast<std::ptrdiff_t>(y) * frame.linesize[0];
-        for (int x = 0; x < frame.width; ++x) picture.rgb.insert(picture.rgb.end(), {row[x * 4 + 2], row[x * 4 + 1], row[x * 4]});
+        for (int x = 0; x < frame.width; ++x) {
+            picture.rgb.insert(picture.rgb.end(), {row[x * 4 + 2], row[x * 4 + 1], row[x * 4]});
+        }
     }
     return picture;
 }
