@@ -133,6 +133,47 @@ TEST(VirtualPlatform, PlaysTheQueueAsTimePassesAndWakesTheWaitAtATick) {
     EXPECT_LT(loudest(tickSample(11), tickSample(30)), tone / 100);
 }
 
+// Keeps the clock's moves and the screen each was reported with.
+struct ClockLog final : RunObserver {
+    struct Move {
+        Time until;
+        const Screen* shown;
+        uint64_t version;
+    };
+    void checkpointReached(const Checkpoint&, Time, const Screen&) override {}
+    void scriptEnded(Time, const Screen&) override {}
+    void soundStarted(uint64_t, SoundItem) override {}
+    void audioRendered(std::span<const int16_t>) override {}
+    void clockAdvanced(Time until, const Screen& shown) override { moves.push_back({until, &shown, shown.version()}); }
+    std::vector<Move> moves;
+};
+
+TEST(VirtualPlatform, TellsEveryMoveOfTheClockWithTheScreenShownUntilThen) {
+    ClockLog log;
+    SoundQueue queue;
+    VirtualPlatform platform(queue, parseKeyScript("<wait 1500>a").presses, kNoonCentiseconds, log);
+    Services services(platform, queue);
+    services.keyboard.sleepSeconds(1);
+    const std::size_t sleeping = log.moves.size();
+    const uint64_t blank = services.screen.version();
+    services.text.printText("Hi");
+    EXPECT_EQ(services.keyboard.readKey(), "a");  // the clock jumps to the waited key with "Hi" on the screen
+
+    ASSERT_GE(sleeping, 1u);
+    ASSERT_EQ(log.moves.size(), sleeping + 1);
+    EXPECT_EQ(log.moves[sleeping - 1].until, sleepLength(1));
+    EXPECT_EQ(log.moves.back().until, 1500ms);
+    EXPECT_EQ(platform.now(), 1500ms);
+    for (std::size_t i = 0; i < log.moves.size(); ++i) {
+        EXPECT_EQ(log.moves[i].shown, &services.screen) << i;
+        EXPECT_EQ(log.moves[i].version, i < sleeping ? blank : services.screen.version()) << i;
+        if (i > 0) {
+            EXPECT_GE(log.moves[i].until, log.moves[i - 1].until) << i;
+        }
+    }
+    EXPECT_NE(blank, services.screen.version());
+}
+
 TEST(VirtualPlatform, TheTimeOfDayRunsOnFromTheClockAndWrapsAtMidnight) {
     Harness run("<wait 25>a", 8'639'999);
     EXPECT_EQ(run.platform.timeOfDayCentiseconds(), 8'639'999);
