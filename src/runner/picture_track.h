@@ -1,8 +1,8 @@
 #pragma once
 // The video's picture: the screen scaled to 1280 x 960 and encoded frame by frame. MP4 and WebM take the
 // smoothed picture, converted to the encoders' YUV only after the exact colours are drawn; GIF takes the
-// colour indexes with the registers as each frame's palette, and a frame that repeats the previous one
-// only lengthens it.
+// colour indexes with the registers as each frame's palette. A frame that repeats the one before is not
+// encoded again: the one before lasts the longer (the frame times stay on the grid of the frame rate).
 
 #include <array>
 #include <cstdint>

@@ -43,6 +43,7 @@ SoundTrack::SoundTrack(VideoFile& file, VideoContainer container)
     // the sound at zero. Counting the priming from zero keeps the two in step.
     if (container == VideoContainer::WebM) firstPts_ = encoder_.context().initial_padding;
     frameSize_ = static_cast<std::size_t>(encoder_.context().frame_size);
+    // An encoder that takes frames of any length says 0; a thousand samples suit it.
     if (frameSize_ == 0) frameSize_ = 1024;
     frame_ = av_frame_alloc();
     if (frame_ == nullptr) throw VideoFailure("cannot make a video: out of memory");
