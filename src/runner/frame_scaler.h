@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "backends/sdl/smooth_scaler.h"
 #include "machine/screen.h"
 
 namespace askalot {
@@ -19,27 +20,15 @@ public:
     // ARGB8888 pixels, kVideoWidth x kVideoHeight, row by row, blended where the smoothing falls between
     // two source pixels.
     void smooth(const Screen& screen, std::span<uint32_t> out);
-    // Colour indexes of the same size; each pixel is the nearest one of the enlarged screen.
+    // Colour indexes of the same size; each pixel is the nearer of the two the smoothing would blend.
     void nearest(const Screen& screen, std::span<uint8_t> out);
 
-    // Where output pixel o of `output` falls among `source` pixels enlarged `factor` times: the two source
-    // pixels it lies between and the second one's weight in 256ths.
-    struct Tap {
-        int first = 0;
-        int second = 0;
-        int weight = 0;
-        friend bool operator==(const Tap&, const Tap&) = default;
-    };
-    static std::vector<Tap> taps(int source, int factor, int output);
-
 private:
-    void plan(const Screen& screen);
-
-    int planWidth_ = 0;
-    int planHeight_ = 0;
-    std::vector<Tap> across_;
-    std::vector<Tap> down_;
-    std::vector<uint32_t> rows_;  // every source row, coloured and scaled across
+    SmoothScaler smoothScaler_;
+    int nearestWidth_ = 0;  // the source size the nearest pixels below are for
+    int nearestHeight_ = 0;
+    std::vector<int> nearestColumns_;
+    std::vector<int> nearestRows_;
 };
 
 }  // namespace askalot

@@ -4,33 +4,13 @@
 
 #include <vector>
 
+#include "machine/screen.h"
+
 namespace askalot {
 namespace {
 
-using Tap = FrameScaler::Tap;
-
-TEST(FrameScaler, TapsOfAWholeEnlargementPickOnePixel) {
-    // 640 x 2 = 1280: every output pixel is half a source pixel, never between two.
-    const std::vector<Tap> taps = FrameScaler::taps(640, 2, 1280);
-    for (int o = 0; o < 1280; ++o) EXPECT_EQ(taps[o], (Tap{o / 2, o / 2, 0})) << o;
-}
-
-TEST(FrameScaler, TapsOfAShrinkBlendAtTheSeams) {
-    // 200 rows enlarged 5 times to 1000, then smoothed to 960: 4.8 output rows a source row. Output row o
-    // sits at enlarged row (o + 0.5) * 1000 / 960 - 0.5.
-    const std::vector<Tap> taps = FrameScaler::taps(200, 5, 960);
-    ASSERT_EQ(taps.size(), 960u);
-    EXPECT_EQ(taps[0], (Tap{0, 0, 0}));      // -0.02: the edge
-    EXPECT_EQ(taps[3], (Tap{0, 0, 0}));      // 3.15, between enlarged rows 3 and 4, both of row 0
-    EXPECT_EQ(taps[4], (Tap{0, 1, 48}));     // 4.1875: 48/256 of the way into row 1
-    EXPECT_EQ(taps[5], (Tap{1, 1, 0}));      // 5.23
-    EXPECT_EQ(taps[959], (Tap{199, 199, 0}));  // 998.98, of the last row
-    int seams = 0;
-    for (const Tap& tap : taps) seams += tap.weight > 0 ? 1 : 0;
-    EXPECT_GT(seams, 150);
-    EXPECT_LE(seams, 199);
-}
-
+// Mode 13 has 200 rows, enlarged 5 times to 1000 and smoothed to 960: 4.8 output rows a source row. Output
+// row 4 sits at enlarged row (4 + 0.5) * 1000 / 960 - 0.5 = 4.1875, 48/256 of the way into source row 1.
 TEST(FrameScaler, DrawsTheRegistersColoursAndBlendsOnlyBetweenRows) {
     // Mode 13: row 0 red, row 1 blue, the rest black.
     Screen screen;
