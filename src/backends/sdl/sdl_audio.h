@@ -15,7 +15,7 @@
 #include <thread>
 
 #include "backends/sdl/device_schedule.h"
-#include "backends/sdl/sound_lookahead.h"
+#include "machine/sound_lookahead.h"
 #include "machine/sound_queue.h"
 #include "machine/square_wave.h"
 

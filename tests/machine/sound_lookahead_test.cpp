@@ -1,4 +1,4 @@
-#include "backends/sdl/sound_lookahead.h"
+#include "machine/sound_lookahead.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,102 @@
+#include "backends/web/web_audio.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+namespace askalot {
+
+namespace {
+
+// The page's script processor asks for 1024 samples at a time (21 ms); the queue is played two buffers
+// ahead, so the program, woken as a tone is about to end, has that long to queue the next one.
+constexpr uint64_t kBufferSamples = 1024;
+constexpr uint64_t kLookaheadSamples = 2 * kBufferSamples;
+// After a second of nothing to play the context rests, so that a page waiting for a key costs nothing.
+constexpr uint64_t kRestAfterSamples = SquareWave::kSampleRate;
+
+WebAudio* theAudio = nullptr;
+
+// Whether the page started an audio context at 48000 Hz with the user's first click or key; if so, it
+// calls askalot_render_audio for every buffer from now on.
+EM_JS(int, startPageAudio, (int bufferSamples), {
+    const context = Module.audioContext;
+    if (!context || context.state !== 'running' || context.sampleRate !== 48000) return 0;
+    const processor = context.createScriptProcessor(bufferSamples, 0, 1);
+    const buffer = Module._malloc(bufferSamples * 4);
+    processor.onaudioprocess = event => {
+        const out = event.outputBuffer.getChannelData(0);
+        Module._askalot_render_audio(buffer, out.length);
+        out.set(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + out.length));
+        if (Module.onSoundRendered) Module.onSoundRendered(out);
+    };
+    processor.connect(context.destination);
+    Module.audioProcessor = processor;
+    return 1;
+});
+
+EM_JS(void, stopPageAudio, (), {
+    if (Module.audioProcessor) Module.audioProcessor.disconnect();
+    Module.audioProcessor = null;
+});
+
+EM_JS(void, restPageAudio, (int resting), {
+    if (resting) {
+        Module.audioContext.suspend();
+    } else {
+        Module.audioContext.resume();
+    }
+});
+
+}  // namespace
+
+WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake)
+    : queue_(queue), lookahead_(queue), audibleWave_(lookahead_.played()), silentWave_(queue), samples_(kBufferSamples) {
+    queue_.setWakeHook(std::move(wake));
+    theAudio = this;
+    audible_ = startPageAudio(static_cast<int>(kBufferSamples)) != 0;
+}
+
+WebAudio::~WebAudio() {
+    if (audible_) stopPageAudio();
+    theAudio = nullptr;
+    queue_.setWakeHook({});
+}
+
+std::optional<Time> WebAudio::keepUp(Time now) {
+    if (audible_) {
+        if (resting_ && queue_.playsNextTick()) {
+            resting_ = false;
+            idleSamples_ = 0;
+            restPageAudio(0);
+        }
+        return std::nullopt;
+    }
+    const auto due = static_cast<uint64_t>(now.count()) / 1000 * SquareWave::kSampleRate / 1'000'000;
+    if (due > silentWave_.samplesRendered()) silentWave_.skip(due - silentWave_.samplesRendered());
+    if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
+    const uint64_t ticks = std::max<uint64_t>(queue_.ticksUntilChange(), 1);
+    const uint64_t sample = SquareWave::tickStartSample(silentWave_.ticksPlayed() + ticks - 1);
+    return Time(static_cast<Time::rep>(sample * 1'000'000'000ULL / SquareWave::kSampleRate));
+}
+
+void WebAudio::render(std::span<float> out) {
+    if (samples_.size() < out.size()) samples_.resize(out.size());
+    const std::span<int16_t> samples(samples_.data(), out.size());
+    const uint64_t end = audibleWave_.samplesRendered() + out.size();
+    lookahead_.advance(end, end + kLookaheadSamples);
+    audibleWave_.render(samples);
+    std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
+    const bool idle = !queue_.playsNextTick() && !lookahead_.played().playsNextTick();
+    idleSamples_ = idle ? idleSamples_ + out.size() : 0;
+    if (idleSamples_ >= kRestAfterSamples && !resting_) {
+        resting_ = true;
+        restPageAudio(1);
+    }
+}
+
+}  // namespace askalot
+
+extern "C" EMSCRIPTEN_KEEPALIVE void askalot_render_audio(float* out, int samples) {
+    if (askalot::theAudio != nullptr) askalot::theAudio->render(std::span(out, static_cast<std::size_t>(samples)));
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The speaker: the page's Web Audio context plays the sound queue through the synthesiser, a little ahead
+// of the samples as in the window; when the page has no running audio context, the queue is played
+// silently in real time, so the program's tunes still take their time.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "machine/sound_lookahead.h"
+#include "machine/platform.h"
+#include "machine/sound_queue.h"
+#include "machine/square_wave.h"
+
+namespace askalot {
+
+class WebAudio {
+public:
+    // `wake` becomes the queue's wake hook for as long as the sound plays.
+    WebAudio(SoundQueue& queue, std::function<void()> wake);
+    ~WebAudio();
+    WebAudio(const WebAudio&) = delete;
+    WebAudio& operator=(const WebAudio&) = delete;
+
+    // Called at every wait of the program, at time `now`: without audio, plays the queue up to now; with
+    // audio, starts the context again when it rests and sound is queued. Returns when the sound side next
+    // needs the program to look (its next tick while sound plays silently), if ever.
+    std::optional<Time> keepUp(Time now);
+
+    // The audio context asks for the next samples.
+    void render(std::span<float> out);
+
+private:
+    SoundQueue& queue_;
+    bool audible_ = false;
+    SoundLookahead lookahead_;
+    SquareWave audibleWave_;
+    SquareWave silentWave_;
+    std::vector<int16_t> samples_;  // the buffer being rendered
+    uint64_t idleSamples_ = 0;  // rendered in a row with nothing queued
+    bool resting_ = false;
+};
+
+}  // namespace askalot

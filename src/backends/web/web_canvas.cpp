@@ -1,0 +1,47 @@
+#include "backends/web/web_canvas.h"
+
+#include <emscripten.h>
+
+#include <array>
+
+namespace askalot {
+
+namespace {
+
+EM_JS(void, putPixels, (const uint8_t* rgba, int width, int height), {
+    const canvas = Module.canvas;
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+        if (Module.onModeSize) Module.onModeSize(width, height);
+    }
+    const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+    canvas.getContext('2d', {alpha : false}).putImageData(new ImageData(pixels, width, height), 0, 0);
+});
+
+uint8_t widen(uint8_t level) { return static_cast<uint8_t>((static_cast<unsigned>(level & 0x3F) * 255 + 31) / 63); }
+
+}  // namespace
+
+void convertToRgba(const Screen& screen, std::vector<uint8_t>& rgba) {
+    std::array<std::array<uint8_t, 4>, 256> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Rgb6 levels = screen.palette()[i];
+        colours[i] = {widen(levels.red), widen(levels.green), widen(levels.blue), 255};
+    }
+    const auto pixels = screen.pixels();
+    rgba.resize(pixels.size() * 4);
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto& colour = colours[pixels[i]];
+        std::copy(colour.begin(), colour.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i * 4));
+    }
+}
+
+void WebCanvas::show(const Screen& screen) {
+    convertToRgba(screen, rgba_);
+    putPixels(rgba_.data(), screen.width(), screen.height());
+    shown_ = &screen;
+    shownVersion_ = screen.version();
+}
+
+}  // namespace askalot

@@ -1,0 +1,27 @@
+#pragma once
+// The page's <canvas id="screen">: its backing store is the mode's pixel size and holds the screen model's
+// pixels through the palette; the page script lays it out.
+
+#include <cstdint>
+#include <vector>
+
+#include "machine/screen.h"
+
+namespace askalot {
+
+class WebCanvas {
+public:
+    bool outdated(const Screen& screen) const { return screen.version() != shownVersion_ || &screen != shown_; }
+    void show(const Screen& screen);
+
+private:
+    std::vector<uint8_t> rgba_;
+    const Screen* shown_ = nullptr;
+    uint64_t shownVersion_ = 0;
+};
+
+// The screen's pixels as RGBA bytes, each 6-bit level v widened to v * 255 / 63 rounded (as the headless
+// runner's snapshots have them).
+void convertToRgba(const Screen& screen, std::vector<uint8_t>& rgba);
+
+}  // namespace askalot

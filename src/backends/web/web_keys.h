@@ -1,0 +1,37 @@
+#pragma once
+// What the page's key events mean as presses of a PC keyboard. A pure function over the fields of a
+// browser's KeyboardEvent (key, code, modifiers), so the mapping is checked natively without a browser.
+//
+// The browser has already applied the keyboard layout, AltGr and dead keys: `key` is the character typed,
+// or the key's name. `code` is the key's place on a US keyboard, which gives the letter of Ctrl and Alt
+// combinations where the layout has no Latin letters.
+
+#include <cstdint>
+#include <string_view>
+
+#include "machine/platform.h"
+
+namespace askalot {
+
+struct BrowserKeyEvent {
+    std::string_view key;   // KeyboardEvent.key: "a", "é", "Enter", "ArrowLeft", "Dead", ...
+    std::string_view code;  // KeyboardEvent.code: "KeyA", "Digit1", "Numpad7", "Pause", ...
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+};
+
+struct BrowserKeyMeaning {
+    enum class Kind : uint8_t {
+        Press,             // `input` is the press; the browser's own action for the key is prevented
+        FullScreenToggle,  // Alt+Enter belongs to the page, as to the window
+        Ignored,           // not a press of the PC keyboard (a dead key, Meta combinations): the browser's
+    };
+    Kind kind = Kind::Press;
+    Input input{};
+};
+
+BrowserKeyMeaning meaningOfBrowserKey(const BrowserKeyEvent& event);
+
+}  // namespace askalot

@@ -1,0 +1,117 @@
+#include "backends/web/web_platform.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "backends/web/web_keys.h"
+#include "backends/web/web_sleep.h"
+
+namespace askalot {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A program busy without waiting still gives the page a turn every frame, so the picture and the keys
+// come through (Ctrl+Break in a busy loop).
+constexpr Time kLongestBusyStretch = 16ms;
+
+EM_JS(double, localTimeOfDayMilliseconds, (), {
+    const now = new Date();
+    return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
+});
+
+EM_JS(void, tellPageOfCheckpoint, (int event, long value, double seconds), {
+    if (Module.onCheckpoint) Module.onCheckpoint(event, value, seconds);
+});
+
+EM_JS(void, tellPageOfKeyWait, (), {
+    Module.keyWaits = (Module.keyWaits || 0) + 1;
+});
+
+EM_JS(void, toggleFullScreen, (), {
+    if (Module.toggleFullScreen) Module.toggleFullScreen();
+});
+
+}  // namespace
+
+WebPlatform::WebPlatform(SoundQueue& queue) : origin_(emscripten_get_now()), audio_(queue, [this] { wake(); }) {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, &WebPlatform::onKeyDown);
+}
+
+WebPlatform::~WebPlatform() {
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, nullptr);
+}
+
+Time WebPlatform::now() {
+    return std::chrono::duration_cast<Time>(std::chrono::duration<double, std::milli>(emscripten_get_now() - origin_));
+}
+
+long WebPlatform::timeOfDayCentiseconds() { return static_cast<long>(localTimeOfDayMilliseconds()) / 10; }
+
+void WebPlatform::present() {
+    if (screen_ != nullptr && canvas_.outdated(*screen_)) canvas_.show(*screen_);
+}
+
+std::optional<Input> WebPlatform::waitForInput(Time deadline) {
+    for (;;) {
+        if (!inputs_.empty()) {
+            const Input input = inputs_.front();
+            inputs_.pop_front();
+            return input;
+        }
+        const Time current = now();
+        const std::optional<Time> soundDue = audio_.keepUp(current);
+        if (soundChanged_) {
+            soundChanged_ = false;
+            return std::nullopt;
+        }
+        if (deadline <= current) {
+            if (current - lastTurn_ < kLongestBusyStretch) return std::nullopt;
+            present();
+            yieldToPage();
+            lastTurn_ = now();
+            continue;
+        }
+        present();
+        if (deadline == kForever) tellPageOfKeyWait();
+        sleepUntil(soundDue ? std::min(*soundDue, deadline) : deadline, origin_);
+        lastTurn_ = now();
+    }
+}
+
+void WebPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
+    canvas_.show(screen);
+    const double seconds = std::chrono::duration<double>(now()).count();
+    tellPageOfCheckpoint(static_cast<int>(checkpoint.event), checkpoint.value, seconds);
+}
+
+EM_BOOL WebPlatform::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
+    auto& platform = *static_cast<WebPlatform*>(self);
+    const BrowserKeyMeaning meaning = meaningOfBrowserKey({.key = event->key,
+                                                           .code = event->code,
+                                                           .shift = event->shiftKey != 0,
+                                                           .ctrl = event->ctrlKey != 0,
+                                                           .alt = event->altKey != 0,
+                                                           .meta = event->metaKey != 0});
+    switch (meaning.kind) {
+        case BrowserKeyMeaning::Kind::Press:
+            platform.inputs_.push_back(meaning.input);  // repeats too, as a PC keyboard's typematic
+            wakeFromSleep();
+            return EM_TRUE;
+        case BrowserKeyMeaning::Kind::FullScreenToggle:
+            if (event->repeat == 0) toggleFullScreen();
+            return EM_TRUE;
+        case BrowserKeyMeaning::Kind::Ignored:
+            return EM_FALSE;
+    }
+    return EM_FALSE;
+}
+
+void WebPlatform::wake() {
+    soundChanged_ = true;
+    wakeFromSleep();
+}
+
+}  // namespace askalot

@@ -1,0 +1,46 @@
+#pragma once
+// The program in a web page: the page's key events, its canvas and its audio context, and waits that
+// give the page its turn (ASYNCIFY) instead of blocking it.
+
+#include <emscripten/html5.h>
+
+#include <deque>
+#include <optional>
+
+#include "backends/web/web_audio.h"
+#include "backends/web/web_canvas.h"
+#include "machine/platform.h"
+#include "machine/sound_queue.h"
+
+namespace askalot {
+
+class WebPlatform final : public Platform {
+public:
+    explicit WebPlatform(SoundQueue& queue);
+    ~WebPlatform() override;
+    WebPlatform(const WebPlatform&) = delete;
+    WebPlatform& operator=(const WebPlatform&) = delete;
+
+    Time now() override;
+    long timeOfDayCentiseconds() override;
+    void show(const Screen& screen) override { screen_ = &screen; }
+    std::optional<Input> waitForInput(Time deadline) override;
+    // Shows the screen at once and tells the page (its tests compare the canvas with the headless runner's
+    // snapshots).
+    void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
+
+private:
+    static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
+    void present();
+    void wake();
+
+    double origin_;  // the page's performance clock at the start, in milliseconds
+    std::deque<Input> inputs_;
+    const Screen* screen_ = nullptr;
+    WebCanvas canvas_;
+    bool soundChanged_ = false;
+    Time lastTurn_{};  // when the page last had its turn
+    WebAudio audio_;
+};
+
+}  // namespace askalot

@@ -1,0 +1,128 @@
+// The page around the program: starts it at the user's first click or key (browsers keep audio off until
+// then), lays the canvas out at 4:3, offers full screen, and says when the program has ended. Tests read
+// window.askalot.
+'use strict';
+
+const canvas = document.getElementById('screen');
+const stage = document.getElementById('stage');
+const statusLine = document.getElementById('status');
+const startAgain = document.getElementById('start-again');
+const fullScreenButton = document.getElementById('full-screen');
+
+// What the page's tests look at: the checkpoints of the run with a hash of the canvas at each, how often
+// the program waited for a key, and the samples played when asked for.
+const askalot = window.askalot = {
+  runs: 0, checkpoints: [], ended: false, status: null, module: null, audible: false,
+  captureSound: false, sound: [], firstPicture: null,
+  keyWaits() { return this.module ? (this.module.keyWaits || 0) : 0; },
+};
+
+const wasmBinary = fetch('askalot.wasm').then(response => response.arrayBuffer());
+
+// The canvas's pixels as a hash, to compare pictures without keeping them.
+function canvasHash() {
+  const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  const words = new Uint32Array(pixels.buffer);
+  let a = 0x811c9dc5, b = 0x9e3779b9;
+  for (let i = 0; i < words.length; i++) {
+    a = Math.imul(a ^ words[i], 0x01000193);
+    b = Math.imul(b ^ words[i], 0x85ebca6b) ^ (b >>> 13);
+  }
+  return `${canvas.width}x${canvas.height}:${(a >>> 0).toString(16)}${(b >>> 0).toString(16)}`;
+}
+askalot.canvasHash = canvasHash;
+
+const kCheckpointEvents = ['line', 'key', 'sleep', 'pause', 'break', 'exit'];
+
+// The largest 4:3 rectangle in the stage; the canvas is enlarged by whole device pixels first and then
+// scaled down smoothly to it, so that every source row ends up the same height, as in the window.
+function layOut() {
+  const width = stage.clientWidth, height = stage.clientHeight;
+  let w, h;
+  if (width * 3 >= height * 4) {
+    h = height; w = Math.round(height * 4 / 3);
+  } else {
+    w = width; h = Math.round(width * 3 / 4);
+  }
+  const ratio = window.devicePixelRatio || 1;
+  const factorX = Math.max(1, Math.ceil(w * ratio / canvas.width));
+  const factorY = Math.max(1, Math.ceil(h * ratio / canvas.height));
+  const enlargedWidth = canvas.width * factorX / ratio, enlargedHeight = canvas.height * factorY / ratio;
+  canvas.style.width = `${enlargedWidth}px`;
+  canvas.style.height = `${enlargedHeight}px`;
+  canvas.style.transform = `translate(${Math.floor((width - w) / 2)}px, ${Math.floor((height - h) / 2)}px) ` +
+                           `scale(${w / enlargedWidth}, ${h / enlargedHeight})`;
+}
+window.addEventListener('resize', layOut);
+document.addEventListener('fullscreenchange', layOut);
+layOut();
+
+async function toggleFullScreen() {
+  if (document.fullscreenElement) {
+    await document.exitFullscreen();
+    return;
+  }
+  await document.documentElement.requestFullscreen();
+  // Where the browser has the Keyboard Lock API, Ctrl+T, Ctrl+W and Ctrl+N reach the program.
+  if (navigator.keyboard && navigator.keyboard.lock) navigator.keyboard.lock().catch(() => {});
+}
+fullScreenButton.addEventListener('click', () => { toggleFullScreen().catch(() => {}); fullScreenButton.blur(); });
+
+// An audio context at the synthesiser's rate, running, or none: the program then plays its sound silently.
+async function openAudio() {
+  try {
+    const context = new AudioContext({sampleRate: 48000, latencyHint: 'interactive'});
+    await Promise.race([context.resume(), new Promise(resolve => setTimeout(resolve, 300))]);
+    if (context.state === 'running') return context;
+    context.close();
+  } catch (error) {
+    console.warn('Askalot runs without sound:', error);
+  }
+  return null;
+}
+
+let running = false;
+async function start() {
+  if (running) return;
+  running = true;
+  askalot.runs++;
+  askalot.checkpoints = [];
+  askalot.sound = [];
+  askalot.ended = false;
+  askalot.status = null;
+  startAgain.hidden = true;
+  statusLine.textContent = 'Askalot is running.';
+  const audioContext = await openAudio();
+  askalot.audible = audioContext !== null;
+  const started = performance.now();
+  askalot.module = await createAskalot({
+    canvas, audioContext, wasmBinary: await wasmBinary,
+    onModeSize: layOut,
+    onCheckpoint(event, value, seconds) {
+      askalot.checkpoints.push({event: kCheckpointEvents[event], value, seconds, picture: canvasHash()});
+    },
+    onSoundRendered(samples) { if (askalot.captureSound) askalot.sound.push(Float32Array.from(samples)); },
+    onProgramEnd(status) {
+      running = false;
+      askalot.ended = true;
+      askalot.status = status;
+      if (audioContext) audioContext.close();
+      statusLine.textContent = 'Askalot has ended.';
+      startAgain.hidden = false;
+    },
+    toggleFullScreen() { toggleFullScreen().catch(() => {}); },
+  });
+  askalot.startedAt = started;
+}
+
+// The run starts at the first click or key on the page, which lets the sound start with it.
+let begun = false;
+function startOnce(event) {
+  if (begun || event.target === fullScreenButton) return;
+  begun = true;
+  event.preventDefault();
+  start();
+}
+window.addEventListener('pointerdown', startOnce);
+window.addEventListener('keydown', startOnce);
+startAgain.addEventListener('click', () => { startAgain.blur(); start(); });
