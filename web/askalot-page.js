@@ -13,24 +13,30 @@ const fullScreenButton = document.getElementById('full-screen');
 // the program waited for a key, and the samples played when asked for.
 const askalot = window.askalot = {
   runs: 0, checkpoints: [], ended: false, status: null, module: null, audible: false,
-  captureSound: false, sound: [], firstPicture: null,
+  recordPictures: false, captureSound: false, sound: [],
   keyWaits() { return this.module ? (this.module.keyWaits || 0) : 0; },
+  runSeconds() {
+    const origin = this.module && this.module.clockOrigin;
+    return origin === undefined ? 0 : (performance.now() - origin) / 1000;
+  },
 };
 
 const wasmBinary = fetch('askalot.wasm').then(response => response.arrayBuffer());
 
-// The canvas's pixels as a hash, to compare pictures without keeping them.
-function canvasHash() {
-  const pixels = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+// A picture's pixels as a hash, to compare pictures without keeping them.
+function pictureHash(bitmap) {
+  const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+  copy.drawImage(bitmap, 0, 0);
+  const pixels = copy.getImageData(0, 0, bitmap.width, bitmap.height).data;
   const words = new Uint32Array(pixels.buffer);
   let a = 0x811c9dc5, b = 0x9e3779b9;
   for (let i = 0; i < words.length; i++) {
     a = Math.imul(a ^ words[i], 0x01000193);
     b = Math.imul(b ^ words[i], 0x85ebca6b) ^ (b >>> 13);
   }
-  return `${canvas.width}x${canvas.height}:${(a >>> 0).toString(16)}${(b >>> 0).toString(16)}`;
+  return `${bitmap.width}x${bitmap.height}:${(a >>> 0).toString(16)}${(b >>> 0).toString(16)}`;
 }
-askalot.canvasHash = canvasHash;
+askalot.pictureHash = pictureHash;
 
 const kCheckpointEvents = ['line', 'key', 'sleep', 'pause', 'break', 'exit'];
 
@@ -81,6 +87,15 @@ async function openAudio() {
   return null;
 }
 
+// ?clock=HH:MM:SS.CC sets the time of day that the program reads first, as askalot-headless --clock does,
+// so that the opening's random pictures are the same in every run.
+function clockAtStart() {
+  const match = /^(\d\d):(\d\d):(\d\d)\.(\d\d)$/.exec(new URLSearchParams(location.search).get('clock') || '');
+  if (!match) return undefined;
+  const [hours, minutes, seconds, centiseconds] = match.slice(1).map(Number);
+  return (((hours * 60 + minutes) * 60 + seconds) * 100 + centiseconds) * 10;
+}
+
 let running = false;
 async function start() {
   if (running) return;
@@ -94,12 +109,17 @@ async function start() {
   statusLine.textContent = 'Askalot is running.';
   const audioContext = await openAudio();
   askalot.audible = audioContext !== null;
-  const started = performance.now();
-  askalot.module = await createAskalot({
-    canvas, audioContext, wasmBinary: await wasmBinary,
+  // The program's Module object: the program keeps its own figures in it (keyWaits, its clock's origin).
+  const module = askalot.module = {
+    canvas, audioContext, wasmBinary: await wasmBinary, clockAtStart: clockAtStart(),
     onModeSize: layOut,
     onCheckpoint(event, value, seconds) {
-      askalot.checkpoints.push({event: kCheckpointEvents[event], value, seconds, picture: canvasHash()});
+      const checkpoint = {event: kCheckpointEvents[event], value, seconds};
+      askalot.checkpoints.push(checkpoint);
+      // A copy of the canvas as it is now, hashed later so that the run keeps its pace.
+      if (askalot.recordPictures) {
+        checkpoint.picture = createImageBitmap(canvas).then(pictureHash);
+      }
     },
     onSoundRendered(samples) { if (askalot.captureSound) askalot.sound.push(Float32Array.from(samples)); },
     onProgramEnd(status) {
@@ -111,8 +131,8 @@ async function start() {
       startAgain.hidden = false;
     },
     toggleFullScreen() { toggleFullScreen().catch(() => {}); },
-  });
-  askalot.startedAt = started;
+  };
+  await createAskalot(module);
 }
 
 // The run starts at the first click or key on the page, which lets the sound start with it.

@@ -16,8 +16,16 @@ using namespace std::chrono_literals;
 // A program busy without waiting still gives the page a turn every frame, so the picture and the keys
 // come through (Ctrl+Break in a busy loop).
 constexpr Time kLongestBusyStretch = 16ms;
+// The canvas is drawn at most once per display frame: the page paints no more often.
+constexpr Time kFrameInterval = 16'667us;
 
+// The page may set the time of day that the program reads first, as the headless runner's --clock does,
+// so that a run is repeatable; the clock runs on from there.
 EM_JS(double, localTimeOfDayMilliseconds, (), {
+    if (Module.clockAtStart !== undefined) {
+        if (Module.clockFirstRead === undefined) Module.clockFirstRead = performance.now();
+        return Module.clockAtStart + (performance.now() - Module.clockFirstRead);
+    }
     const now = new Date();
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
 });
@@ -30,6 +38,10 @@ EM_JS(void, tellPageOfKeyWait, (), {
     Module.keyWaits = (Module.keyWaits || 0) + 1;
 });
 
+EM_JS(void, tellPageOfClockOrigin, (double milliseconds), {
+    Module.clockOrigin = milliseconds;
+});
+
 EM_JS(void, toggleFullScreen, (), {
     if (Module.toggleFullScreen) Module.toggleFullScreen();
 });
@@ -37,6 +49,7 @@ EM_JS(void, toggleFullScreen, (), {
 }  // namespace
 
 WebPlatform::WebPlatform(SoundQueue& queue) : origin_(emscripten_get_now()), audio_(queue, [this] { wake(); }) {
+    tellPageOfClockOrigin(origin_);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, &WebPlatform::onKeyDown);
 }
 
@@ -48,10 +61,18 @@ Time WebPlatform::now() {
     return std::chrono::duration_cast<Time>(std::chrono::duration<double, std::milli>(emscripten_get_now() - origin_));
 }
 
-long WebPlatform::timeOfDayCentiseconds() { return static_cast<long>(localTimeOfDayMilliseconds()) / 10; }
+long WebPlatform::timeOfDayCentiseconds() {
+    constexpr long kDayCentiseconds = 24L * 60 * 60 * 100;
+    return static_cast<long>(localTimeOfDayMilliseconds()) / 10 % kDayCentiseconds;
+}
 
-void WebPlatform::present() {
-    if (screen_ != nullptr && canvas_.outdated(*screen_)) canvas_.show(*screen_);
+std::optional<Time> WebPlatform::presentIfDue(Time current) {
+    if (screen_ == nullptr || !canvas_.outdated(*screen_)) return std::nullopt;
+    const Time nextFrame = lastPresent_ + kFrameInterval;
+    if (current < nextFrame) return nextFrame;
+    canvas_.show(*screen_);
+    lastPresent_ = current;
+    return std::nullopt;
 }
 
 std::optional<Input> WebPlatform::waitForInput(Time deadline) {
@@ -69,20 +90,23 @@ std::optional<Input> WebPlatform::waitForInput(Time deadline) {
         }
         if (deadline <= current) {
             if (current - lastTurn_ < kLongestBusyStretch) return std::nullopt;
-            present();
+            presentIfDue(current);
             yieldToPage();
             lastTurn_ = now();
             continue;
         }
-        present();
-        if (deadline == kForever) tellPageOfKeyWait();
-        sleepUntil(soundDue ? std::min(*soundDue, deadline) : deadline, origin_);
+        Time until = deadline;
+        if (soundDue) until = std::min(until, *soundDue);
+        if (const std::optional<Time> nextFrame = presentIfDue(current)) until = std::min(until, *nextFrame);
+        if (until == kForever) tellPageOfKeyWait();
+        sleepUntil(until, origin_);
         lastTurn_ = now();
     }
 }
 
 void WebPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
     canvas_.show(screen);
+    lastPresent_ = now();
     const double seconds = std::chrono::duration<double>(now()).count();
     tellPageOfCheckpoint(static_cast<int>(checkpoint.event), checkpoint.value, seconds);
 }

@@ -31,7 +31,8 @@ public:
 
 private:
     static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
-    void present();
+    // Draws the screen on the canvas unless it was drawn less than a frame ago; then returns when to draw it.
+    std::optional<Time> presentIfDue(Time current);
     void wake();
 
     double origin_;  // the page's performance clock at the start, in milliseconds
@@ -39,7 +40,8 @@ private:
     const Screen* screen_ = nullptr;
     WebCanvas canvas_;
     bool soundChanged_ = false;
-    Time lastTurn_{};  // when the page last had its turn
+    Time lastTurn_{};     // when the page last had its turn
+    Time lastPresent_{};  // when the canvas was last drawn
     WebAudio audio_;
 };
 
