@@ -19,7 +19,8 @@ export function headlessRun(keys) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'askalot-web-reference-'));
   fs.writeFileSync(path.join(out, 'keys.txt'), keys);
   execFileSync(headless, ['--keys', path.join(out, 'keys.txt'), '--out', out]);
-  const lines = name => fs.readFileSync(path.join(out, name), 'utf8').trim().split('\n').map(line => JSON.parse(line));
+  const lines = name => fs.readFileSync(path.join(out, name), 'utf8').split('\n').filter(line => line !== '')
+                             .map(line => JSON.parse(line));
   return {dir: out, manifest: lines('manifest.jsonl'), sound: lines('sound.jsonl')};
 }
 
