@@ -3,7 +3,7 @@ BUILD ?= build
 BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps build run test bench clean
+.PHONY: all deps build run test bench clean web serve web-test web-bench
 
 all: build
 
@@ -30,3 +30,19 @@ bench:
 
 clean:
 	rm -rf $(BUILD)
+
+# ---- The web page --------------------------------------------------------------------------------------
+# `make web` builds the static page into build-web/site/ with Emscripten (the font baker and the icons
+# natively first); `make serve` serves it on 127.0.0.1; `make web-test` runs its tests in Chromium;
+# `make web-bench` measures it and writes build-web/web-bench-results.md.
+web:
+	NATIVE_BUILD=$(BUILD) scripts/web-build.sh
+
+serve: web
+	scripts/web-serve.sh
+
+web-test:
+	NATIVE_BUILD=$(BUILD) scripts/web-test.sh
+
+web-bench: web
+	ASKALOT_SITE=build-web/site ASKALOT_HEADLESS=$(BUILD)/askalot-headless node web/bench/web-bench.mjs

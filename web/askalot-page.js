@@ -140,6 +140,7 @@ let begun = false;
 function startOnce(event) {
   if (begun || event.target === fullScreenButton) return;
   begun = true;
+  askalot.startClickedAt = performance.now();
   event.preventDefault();
   start();
 }

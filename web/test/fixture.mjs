@@ -1,6 +1,6 @@
 // What the page's tests share: the built site, the headless runner for reference runs, the server and
 // the browser.
-import {execFileSync} from 'node:child_process';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -18,7 +18,9 @@ export const screenshotsDir = path.join(repository, 'docs/screenshots');
 export function headlessRun(keys) {
   const out = fs.mkdtempSync(path.join(os.tmpdir(), 'askalot-web-reference-'));
   fs.writeFileSync(path.join(out, 'keys.txt'), keys);
-  execFileSync(headless, ['--keys', path.join(out, 'keys.txt'), '--out', out]);
+  // Status 3: the script ran out while the program waits for a key, which a script may mean to do.
+  const run = spawnSync(headless, ['--keys', path.join(out, 'keys.txt'), '--out', out], {encoding: 'utf8'});
+  if (run.status !== 0 && run.status !== 3) throw new Error(`askalot-headless: status ${run.status} ${run.stderr}`);
   const lines = name => fs.readFileSync(path.join(out, name), 'utf8').split('\n').filter(line => line !== '')
                              .map(line => JSON.parse(line));
   return {dir: out, manifest: lines('manifest.jsonl'), sound: lines('sound.jsonl')};
@@ -30,7 +32,8 @@ export async function setUp(referenceDir) {
   const browser = await launch();
   return {
     url: server.url,
-    open: viewport => openPage(browser, server.url, viewport),
+    browserPid: browser.process().pid,
+    open: (viewport, beforeLoad, url = server.url) => openPage(browser, url, viewport, beforeLoad),
     close: async () => { await browser.close(); server.close(); },
   };
 }
