@@ -40,24 +40,21 @@ askalot.pictureHash = pictureHash;
 
 const kCheckpointEvents = ['line', 'key', 'sleep', 'pause', 'break', 'exit'];
 
-// The largest 4:3 rectangle in the stage; the canvas is enlarged by whole device pixels first and then
-// scaled down smoothly to it, so that every source row ends up the same height, as in the window.
+// The largest 4:3 rectangle in the stage, in whole device pixels, the canvas enlarged to it without
+// smoothing (the browser scales by whole pixels and spreads the remainder over the rows).
 function layOut() {
-  const width = stage.clientWidth, height = stage.clientHeight;
+  const ratio = window.devicePixelRatio || 1;
+  const width = Math.floor(stage.clientWidth * ratio), height = Math.floor(stage.clientHeight * ratio);
   let w, h;
   if (width * 3 >= height * 4) {
     h = height; w = Math.round(height * 4 / 3);
   } else {
     w = width; h = Math.round(width * 3 / 4);
   }
-  const ratio = window.devicePixelRatio || 1;
-  const factorX = Math.max(1, Math.ceil(w * ratio / canvas.width));
-  const factorY = Math.max(1, Math.ceil(h * ratio / canvas.height));
-  const enlargedWidth = canvas.width * factorX / ratio, enlargedHeight = canvas.height * factorY / ratio;
-  canvas.style.width = `${enlargedWidth}px`;
-  canvas.style.height = `${enlargedHeight}px`;
-  canvas.style.transform = `translate(${Math.floor((width - w) / 2)}px, ${Math.floor((height - h) / 2)}px) ` +
-                           `scale(${w / enlargedWidth}, ${h / enlargedHeight})`;
+  canvas.style.width = `${w / ratio}px`;
+  canvas.style.height = `${h / ratio}px`;
+  canvas.style.left = `${Math.floor((width - w) / 2) / ratio}px`;
+  canvas.style.top = `${Math.floor((height - h) / 2) / ratio}px`;
 }
 window.addEventListener('resize', layOut);
 document.addEventListener('fullscreenchange', layOut);
