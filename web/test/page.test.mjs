@@ -55,7 +55,9 @@ test('Ctrl+Break in a sleep stops the program as in the headless runner, and it 
   const events = await page.evaluate(() => askalot.checkpoints.map(c => c.event));
   assert.deepEqual(events, reference.manifest.map(c => c.event));
   const shown = await pictures(page);
-  for (const [i, picture] of shown.entries()) assert.equal(picture, await referencePicture(page, i + 1), `seq ${i + 1}`);
+  for (const [i, picture] of shown.entries()) {
+    assert.equal(picture, await referencePicture(page, i + 1), `seq ${i + 1}`);
+  }
   assert.equal(await page.evaluate(() => askalot.status), 0);
   assert.equal(await page.$eval('#status', e => e.textContent), 'Askalot has ended.');
 
@@ -111,6 +113,23 @@ for (const viewport of kViewports) {
     await page.close();
   });
 }
+
+test('the full-screen button and Alt+Enter take the picture to the whole screen and back', async () => {
+  const page = await session.open({width: 800, height: 600});
+  await startRun(page);
+  await waitForCheckpoints(page, 1);
+  await page.click('#full-screen');
+  await page.waitForFunction(() => document.fullscreenElement !== null, {timeout: 5000});
+  // The bar goes away: the picture has the whole height.
+  await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height === 600);
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('Enter');
+  await page.keyboard.up('Alt');
+  await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 5000});
+  assert.ok(await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().height < 600));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
 
 test('a reload in the middle of a run offers a new start, which runs from the beginning', async () => {
   const page = await session.open();

@@ -51,7 +51,11 @@ EM_JS(void, restPageAudio, (int resting), {
 }  // namespace
 
 WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake)
-    : queue_(queue), lookahead_(queue), audibleWave_(lookahead_.played()), silentWave_(queue), samples_(kBufferSamples) {
+    : queue_(queue),
+      lookahead_(queue),
+      audibleWave_(lookahead_.played()),
+      silentWave_(queue),
+      samples_(kBufferSamples) {
     queue_.setWakeHook(std::move(wake));
     theAudio = this;
     audible_ = startPageAudio(static_cast<int>(kBufferSamples)) != 0;
