@@ -6,11 +6,12 @@ namespace askalot {
 
 namespace {
 
-// The one sleep in progress: its resolve function, its timer, and the turns through the message channel.
+// The one sleep in progress: its resolve function, its timer, and its turns through the message channel,
+// numbered so that a turn still on its way from a sleep that a key ended does not count for the next.
 EM_ASYNC_JS(void, sleepInPage, (double untilMilliseconds), {
     await new Promise(resolve => {
-        const sleep = {timer : 0};
         const channel = Module.askalotChannel || (Module.askalotChannel = new MessageChannel());
+        const sleep = {timer : 0, number : (Module.askalotSleeps = (Module.askalotSleeps || 0) + 1)};
         const finish = () => {
             if (Module.askalotSleep !== sleep) return;
             Module.askalotSleep = null;
@@ -18,22 +19,23 @@ EM_ASYNC_JS(void, sleepInPage, (double untilMilliseconds), {
             channel.port1.onmessage = null;
             resolve();
         };
+        const turn = then => {
+            channel.port1.onmessage = message => {
+                if (message.data === sleep.number) then();
+            };
+            channel.port2.postMessage(sleep.number);
+        };
         sleep.finish = finish;
         Module.askalotSleep = sleep;
         if (untilMilliseconds === Infinity) return;
-        if (untilMilliseconds < 0) {  // one turn of the page
-            channel.port1.onmessage = finish;
-            channel.port2.postMessage(0);
-            return;
-        }
+        if (untilMilliseconds < 0) return turn(finish);  // one turn of the page
         const step = () => {
             const left = untilMilliseconds - performance.now();
             if (left <= 0) return finish();
             if (left > 6) {
                 sleep.timer = setTimeout(step, left - 5);
             } else {
-                channel.port1.onmessage = step;
-                channel.port2.postMessage(0);
+                turn(step);
             }
         };
         step();
