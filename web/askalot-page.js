@@ -38,8 +38,6 @@ function pictureHash(bitmap) {
 }
 askalot.pictureHash = pictureHash;
 
-const kCheckpointEvents = ['line', 'key', 'sleep', 'pause', 'break', 'exit'];
-
 // The largest 4:3 rectangle in the stage, in whole device pixels, the canvas enlarged to it without
 // smoothing (the browser scales by whole pixels and spreads the remainder over the rows).
 function layOut() {
@@ -56,8 +54,9 @@ function layOut() {
   canvas.style.left = `${Math.floor((width - w) / 2) / ratio}px`;
   canvas.style.top = `${Math.floor((height - h) / 2) / ratio}px`;
 }
+// The stage changes with the viewport and with full screen (the bar goes); the ratio with the zoom.
+new ResizeObserver(layOut).observe(stage);
 window.addEventListener('resize', layOut);
-document.addEventListener('fullscreenchange', layOut);
 layOut();
 
 async function toggleFullScreen() {
@@ -111,7 +110,7 @@ async function start() {
     canvas, audioContext, wasmBinary: await wasmBinary, clockAtStart: clockAtStart(),
     onModeSize: layOut,
     onCheckpoint(event, value, seconds) {
-      const checkpoint = {event: kCheckpointEvents[event], value, seconds};
+      const checkpoint = {event, value, seconds};
       askalot.checkpoints.push(checkpoint);
       // A copy of the canvas as it is now, hashed later so that the run keeps its pace.
       if (askalot.recordPictures) {

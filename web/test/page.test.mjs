@@ -126,7 +126,8 @@ test('the full-screen button and Alt+Enter take the picture to the whole screen 
   await page.keyboard.press('Enter');
   await page.keyboard.up('Alt');
   await page.waitForFunction(() => document.fullscreenElement === null, {timeout: 5000});
-  assert.ok(await page.evaluate(() => document.getElementById('screen').getBoundingClientRect().height < 600));
+  // The bar is back, and the picture above it.
+  await page.waitForFunction(() => document.getElementById('screen').getBoundingClientRect().height < 600);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "machine/ticks.h"
+
 namespace askalot {
 
 namespace {
@@ -76,12 +78,12 @@ std::optional<Time> WebAudio::keepUp(Time now) {
         }
         return std::nullopt;
     }
-    const auto due = static_cast<uint64_t>(now.count()) / 1000 * SquareWave::kSampleRate / 1'000'000;
+    const auto due = static_cast<uint64_t>(floorTo<Samples>(now).count());
     if (due > silentWave_.samplesRendered()) silentWave_.skip(due - silentWave_.samplesRendered());
     if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
     const uint64_t ticks = std::max<uint64_t>(queue_.ticksUntilChange(), 1);
     const uint64_t sample = SquareWave::tickStartSample(silentWave_.ticksPlayed() + ticks - 1);
-    return Time(static_cast<Time::rep>(sample * 1'000'000'000ULL / SquareWave::kSampleRate));
+    return ceilTo<Time>(Samples(static_cast<Samples::rep>(sample)));
 }
 
 void WebAudio::render(std::span<float> out) {

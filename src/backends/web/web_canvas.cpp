@@ -19,15 +19,13 @@ EM_JS(void, putPixels, (const uint8_t* rgba, int width, int height), {
     canvas.getContext('2d', {alpha : false}).putImageData(new ImageData(pixels, width, height), 0, 0);
 });
 
-uint8_t widen(uint8_t level) { return static_cast<uint8_t>((static_cast<unsigned>(level & 0x3F) * 255 + 31) / 63); }
-
 }  // namespace
 
 void convertToRgba(const Screen& screen, std::vector<uint8_t>& rgba) {
     std::array<std::array<uint8_t, 4>, 256> colours{};
     for (std::size_t i = 0; i < colours.size(); ++i) {
         const Rgb6 levels = screen.palette()[i];
-        colours[i] = {widen(levels.red), widen(levels.green), widen(levels.blue), 255};
+        colours[i] = {widenLevel(levels.red), widenLevel(levels.green), widenLevel(levels.blue), 255};
     }
     const auto pixels = screen.pixels();
     rgba.resize(pixels.size() * 4);

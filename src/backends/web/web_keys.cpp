@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "machine/code_page_437.h"
+#include "machine/utf8.h"
 
 namespace askalot {
 
@@ -45,23 +46,11 @@ constexpr std::array kControlPunctuation{
 // Names the browser gives to what is no key press of a PC keyboard, or whose result comes later.
 constexpr std::array<std::string_view, 5> kIgnoredNames{"Dead", "Process", "Unidentified", "Compose", "Meta"};
 
-// The one code point of a character key's `key`, or nothing when it is a key name (or malformed).
+// The one character of a character key's `key`, or nothing when it is a key name (or malformed).
 std::optional<char32_t> onlyCodePoint(std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const std::size_t length = lead < 0x80           ? 1
-                               : (lead >> 5) == 0x06 ? 2
-                               : (lead >> 4) == 0x0E ? 3
-                               : (lead >> 3) == 0x1E ? 4
-                                                     : 0;
-    if (length == 0 || text.size() != length) return std::nullopt;
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return std::nullopt;
-        point = point << 6 | (next & 0x3F);
-    }
-    return point;
+    const Utf8Char first = firstUtf8Char(text);
+    if (first.length == 0 || first.length != text.size()) return std::nullopt;
+    return first.codePoint;
 }
 
 // The letter of a letter key: from the layout, or where the layout has no Latin letters, from the key's

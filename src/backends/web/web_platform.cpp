@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 
 #include "backends/web/web_keys.h"
 #include "backends/web/web_sleep.h"
@@ -30,8 +31,8 @@ EM_JS(double, localTimeOfDayMilliseconds, (), {
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
 });
 
-EM_JS(void, tellPageOfCheckpoint, (int event, long value, double seconds), {
-    if (Module.onCheckpoint) Module.onCheckpoint(event, value, seconds);
+EM_JS(void, tellPageOfCheckpoint, (const char* event, long value, double seconds), {
+    if (Module.onCheckpoint) Module.onCheckpoint(UTF8ToString(event), value, seconds);
 });
 
 EM_JS(void, tellPageOfKeyWait, (), {
@@ -108,7 +109,8 @@ void WebPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen)
     canvas_.show(screen);
     lastPresent_ = now();
     const double seconds = std::chrono::duration<double>(now()).count();
-    tellPageOfCheckpoint(static_cast<int>(checkpoint.event), checkpoint.value, seconds);
+    const std::string name(nameOf(checkpoint.event));
+    tellPageOfCheckpoint(name.c_str(), checkpoint.value, seconds);
 }
 
 EM_BOOL WebPlatform::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* self) {
