@@ -13,7 +13,7 @@ const fullScreenButton = document.getElementById('full-screen');
 // the program waited for a key, and the samples played when asked for.
 const askalot = window.askalot = {
   runs: 0, checkpoints: [], ended: false, status: null, module: null, audible: false,
-  recordPictures: false, captureSound: false, sound: [],
+  recordPictures: false, captureSound: false, sound: [], buffersRendered: 0,
   keyWaits() { return this.module ? (this.module.keyWaits || 0) : 0; },
   runSeconds() {
     const origin = this.module && this.module.clockOrigin;
@@ -117,7 +117,10 @@ async function start() {
         checkpoint.picture = createImageBitmap(canvas).then(pictureHash);
       }
     },
-    onSoundRendered(samples) { if (askalot.captureSound) askalot.sound.push(Float32Array.from(samples)); },
+    onSoundRendered(samples) {
+      askalot.buffersRendered++;
+      if (askalot.captureSound) askalot.sound.push(Float32Array.from(samples));
+    },
     onProgramEnd(status) {
       running = false;
       askalot.ended = true;

@@ -42,14 +42,30 @@ async function pressCtrlBreakAlone(page) {
   await client.detach();
 }
 
+// Counts the page's timers and message-channel turns.
+const kTimerCounter = () => {
+  window.timersSet = 0;
+  const setTimer = window.setTimeout;
+  window.setTimeout = (...args) => { window.timersSet++; return setTimer(...args); };
+  const post = MessagePort.prototype.postMessage;
+  MessagePort.prototype.postMessage = function (...args) { window.timersSet++; return post.apply(this, args); };
+};
+
 test('Ctrl+Break in a sleep stops the program as in the headless runner, and it can start again', async () => {
-  const page = await session.open();
+  const page = await session.open(undefined, kTimerCounter);
   assert.equal(await page.title(), 'Askalot');
   await startRun(page, {recordPictures: true});
   await waitForCheckpoints(page, 1);
   await page.waitForFunction(() => askalot.runSeconds() >= 3.5);
   await pressCtrlBreakAlone(page);
   await page.waitForFunction(() => askalot.checkpoints.some(c => c.event === 'break'));
+  // The break stop waits for its key: no timer, no turn, and after a second of silence no sound buffers.
+  await page.waitForFunction(() => askalot.keyWaits() > 0);
+  await new Promise(resolve => setTimeout(resolve, 1500));
+  const idle = () => page.evaluate(() => ({timers: window.timersSet, buffers: askalot.buffersRendered}));
+  const before = await idle();
+  await new Promise(resolve => setTimeout(resolve, 1000));
+  assert.deepEqual(await idle(), before);
   await page.keyboard.type('k');
   await waitForEnd(page);
   const events = await page.evaluate(() => askalot.checkpoints.map(c => c.event));
