@@ -22,7 +22,7 @@ target_link_options(askalot-web PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH
   -sEXPORTED_FUNCTIONS=_main,_malloc,_askalot_render_audio
-  -sINCOMING_MODULE_JS_API=canvas,wasmBinary,print,printErr,locateFile)
+  -sINCOMING_MODULE_JS_API=canvas,instantiateWasm,print,printErr,locateFile)
 
 # The page, its script and the icon drawn by the native build.
 set(WEB_PAGE_FILES index.html askalot-page.js)

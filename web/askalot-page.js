@@ -21,7 +21,12 @@ const askalot = window.askalot = {
   },
 };
 
-const wasmBinary = fetch('askalot.wasm').then(response => response.arrayBuffer());
+// The program's code is compiled while the page waits for the user, so that the run starts at once.
+const wasmModule = WebAssembly.compileStreaming(fetch('askalot.wasm'));
+function instantiateWasm(imports, receive) {
+  wasmModule.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)));
+  return {};
+}
 
 // A picture's pixels as a hash, to compare pictures without keeping them.
 function pictureHash(bitmap) {
@@ -107,7 +112,7 @@ async function start() {
   askalot.audible = audioContext !== null;
   // The program's Module object: the program keeps its own figures in it (keyWaits, its clock's origin).
   const module = askalot.module = {
-    canvas, audioContext, wasmBinary: await wasmBinary, clockAtStart: clockAtStart(),
+    canvas, audioContext, instantiateWasm, clockAtStart: clockAtStart(),
     onModeSize: layOut,
     onCheckpoint(event, value, seconds) {
       const checkpoint = {event, value, seconds};

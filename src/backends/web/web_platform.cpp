@@ -17,8 +17,6 @@ using namespace std::chrono_literals;
 // A program busy without waiting still gives the page a turn every frame, so the picture and the keys
 // come through (Ctrl+Break in a busy loop).
 constexpr Time kLongestBusyStretch = 16ms;
-// The canvas is drawn at most once per display frame: the page paints no more often.
-constexpr Time kFrameInterval = 16'667us;
 
 // The page may set the time of day that the program reads first, as the headless runner's --clock does,
 // so that a run is repeatable; the clock runs on from there.

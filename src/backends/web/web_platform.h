@@ -14,6 +14,9 @@
 
 namespace askalot {
 
+// The canvas is drawn at most once per display frame: the page paints no more often.
+inline constexpr Time kFrameInterval = std::chrono::microseconds(16'667);
+
 class WebPlatform final : public Platform {
 public:
     explicit WebPlatform(SoundQueue& queue);
@@ -41,7 +44,7 @@ private:
     WebCanvas canvas_;
     bool soundChanged_ = false;
     Time lastTurn_{};     // when the page last had its turn
-    Time lastPresent_{};  // when the canvas was last drawn
+    Time lastPresent_ = -kFrameInterval;  // when the canvas was last drawn: the first picture comes at once
     WebAudio audio_;
 };
 
