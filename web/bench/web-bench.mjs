@@ -39,10 +39,16 @@ function processTreeSeconds(rootPid) {
   return ticks / kClockTicksPerSecond;
 }
 
+// The share of a core the browser takes over 10 s: the median of three such spans, since the browser
+// now and then does work of its own (a collection, its housekeeping) that belongs to no page.
 async function coreShare(browserPid) {
-  const before = processTreeSeconds(browserPid);
-  await sleep(kMeasureSeconds * 1000);
-  return (processTreeSeconds(browserPid) - before) / kMeasureSeconds;
+  const shares = [];
+  for (let i = 0; i < 3; i++) {
+    const before = processTreeSeconds(browserPid);
+    await sleep(kMeasureSeconds * 1000);
+    shares.push((processTreeSeconds(browserPid) - before) / kMeasureSeconds);
+  }
+  return shares.sort((a, b) => a - b)[1];
 }
 
 // Every putImageData on the page, timed, and every key event's time stamp.
@@ -113,7 +119,7 @@ await page.close();
 const empty = await session.open({width: 1024, height: 800}, undefined, 'about:blank');
 await sleep(2000);
 const emptyPage = await coreShare(browserPid);
-report('browser processor use at a line input over 10 s, against an empty page',
+report('browser processor use at a line input over 10 s (median of 3), against an empty page',
        `${(atLineInput * 100).toFixed(2)} % of a core against ${(emptyPage * 100).toFixed(2)} % (${
            ((atLineInput - emptyPage) * 100).toFixed(2)} points)`, 'within 0.5 % of a core');
 await empty.close();
