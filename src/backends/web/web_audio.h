@@ -9,8 +9,8 @@
 #include <span>
 #include <vector>
 
-#include "machine/sound_lookahead.h"
 #include "machine/platform.h"
+#include "machine/sound_lookahead.h"
 #include "machine/sound_queue.h"
 #include "machine/square_wave.h"
 
@@ -34,13 +34,13 @@ public:
 
 private:
     SoundQueue& queue_;
-    bool audible_ = false;
+    bool audible_ = false;  // the page's audio context runs; else the queue plays silently
     SoundLookahead lookahead_;
     SquareWave audibleWave_;
     SquareWave silentWave_;
     std::vector<int16_t> samples_;  // the buffer being rendered
     uint64_t idleSamples_ = 0;  // rendered in a row with nothing queued
-    bool resting_ = false;
+    bool resting_ = false;      // the context is suspended until sound is queued again
 };
 
 }  // namespace askalot
