@@ -50,7 +50,7 @@ export function checkpointsSoFar(page) {
 }
 
 export function waitForCheckpoints(page, count, timeout = 120000) {
-  return page.waitForFunction(count => askalot.checkpoints.length >= count, {timeout}, count);
+  return page.waitForFunction(count => askalot.checkpoints.length >= count, {timeout, polling: 100}, count);
 }
 
 export function waitForEnd(page, timeout = 60000) {

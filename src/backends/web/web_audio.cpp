@@ -16,6 +16,9 @@ constexpr uint64_t kBufferSamples = 1024;
 constexpr uint64_t kLookaheadSamples = 2 * kBufferSamples;
 // After a second of nothing to play the context rests, so that a page waiting for a key costs nothing.
 constexpr uint64_t kRestAfterSamples = SquareWave::kSampleRate;
+// The browser may stop asking for samples (it suspended the context, the system took the device): after
+// this long the queue goes on silently in real time until the samples are asked for again.
+constexpr uint64_t kStallSamples = SquareWave::kSampleRate / 10;
 
 WebAudio* theAudio = nullptr;
 
@@ -52,8 +55,9 @@ EM_JS(void, restPageAudio, (int resting), {
 
 }  // namespace
 
-WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake)
+WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake, std::function<Time()> clock)
     : queue_(queue),
+      clock_(std::move(clock)),
       lookahead_(queue),
       audibleWave_(lookahead_.played()),
       silentWave_(queue),
@@ -61,6 +65,7 @@ WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake)
     queue_.setWakeHook(std::move(wake));
     theAudio = this;
     audible_ = startPageAudio(static_cast<int>(kBufferSamples)) != 0;
+    lastRenderTime_ = clock_();
 }
 
 WebAudio::~WebAudio() {
@@ -69,21 +74,40 @@ WebAudio::~WebAudio() {
     queue_.setWakeHook({});
 }
 
+uint64_t WebAudio::nextChangeSample(const SquareWave& wave) const {
+    const uint64_t ticks = std::max<uint64_t>(queue_.ticksUntilChange(), 1);
+    return SquareWave::tickStartSample(wave.ticksPlayed() + ticks - 1);
+}
+
 std::optional<Time> WebAudio::keepUp(Time now) {
-    if (audible_) {
-        if (resting_ && queue_.playsNextTick()) {
-            resting_ = false;
-            idleSamples_ = 0;
-            restPageAudio(0);
-        }
+    if (!audible_) return keepUpSilently(now);
+    if (resting_) {
+        if (!queue_.playsNextTick()) return std::nullopt;
+        resting_ = false;
+        idleSamples_ = 0;
+        lastRenderTime_ = now;
+        lastRenderSample_ = audibleWave_.samplesRendered();
+        restPageAudio(0);
         return std::nullopt;
     }
+    const uint64_t rendered = audibleWave_.samplesRendered();
+    const uint64_t due = lastRenderSample_ + static_cast<uint64_t>(floorTo<Samples>(now - lastRenderTime_).count());
+    if (!stalled_ && due >= rendered + kStallSamples) stalled_ = true;
+    if (stalled_ && due > rendered) {
+        lookahead_.advance(due, due);  // nothing is heard, so nothing need be played ahead
+        audibleWave_.skip(due - rendered);
+    }
+    if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
+    // Stalled, the tick of the queue's next change; else the moment a stall would be seen.
+    const uint64_t next = stalled_ ? nextChangeSample(audibleWave_) : rendered + kStallSamples;
+    return lastRenderTime_ + ceilTo<Time>(Samples(static_cast<Samples::rep>(next - lastRenderSample_)));
+}
+
+std::optional<Time> WebAudio::keepUpSilently(Time now) {
     const auto due = static_cast<uint64_t>(floorTo<Samples>(now).count());
     if (due > silentWave_.samplesRendered()) silentWave_.skip(due - silentWave_.samplesRendered());
     if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
-    const uint64_t ticks = std::max<uint64_t>(queue_.ticksUntilChange(), 1);
-    const uint64_t sample = SquareWave::tickStartSample(silentWave_.ticksPlayed() + ticks - 1);
-    return ceilTo<Time>(Samples(static_cast<Samples::rep>(sample)));
+    return ceilTo<Time>(Samples(static_cast<Samples::rep>(nextChangeSample(silentWave_))));
 }
 
 void WebAudio::render(std::span<float> out) {
@@ -92,6 +116,9 @@ void WebAudio::render(std::span<float> out) {
     const uint64_t end = audibleWave_.samplesRendered() + out.size();
     lookahead_.advance(end, end + kLookaheadSamples);
     audibleWave_.render(samples);
+    lastRenderTime_ = clock_();
+    lastRenderSample_ = audibleWave_.samplesRendered();
+    stalled_ = false;
     std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
     const bool idle = !queue_.playsNextTick() && !lookahead_.played().playsNextTick();
     idleSamples_ = idle ? idleSamples_ + out.size() : 0;

@@ -18,22 +18,29 @@ namespace askalot {
 
 class WebAudio {
 public:
-    // `wake` becomes the queue's wake hook for as long as the sound plays.
-    WebAudio(SoundQueue& queue, std::function<void()> wake);
+    // `wake` becomes the queue's wake hook for as long as the sound plays; `clock` is the program's.
+    WebAudio(SoundQueue& queue, std::function<void()> wake, std::function<Time()> clock);
     ~WebAudio();
     WebAudio(const WebAudio&) = delete;
     WebAudio& operator=(const WebAudio&) = delete;
 
-    // Called at every wait of the program, at time `now`: without audio, plays the queue up to now; with
-    // audio, starts the context again when it rests and sound is queued. Returns when the sound side next
-    // needs the program to look (its next tick while sound plays silently), if ever.
+    // Called at every wait of the program, at time `now`: without audio, or while the page's audio has
+    // stopped asking for samples, plays the queue up to now; with audio, starts the context again when it
+    // rests and sound is queued. Returns when the sound side next needs the program to look (its next tick
+    // while sound plays silently), if ever.
     std::optional<Time> keepUp(Time now);
 
     // The audio context asks for the next samples.
     void render(std::span<float> out);
 
 private:
+    std::optional<Time> keepUpSilently(Time now);
+    // The sample at which a wave played silently reaches the queue's next change (room, or the end of
+    // its wait test).
+    uint64_t nextChangeSample(const SquareWave& wave) const;
+
     SoundQueue& queue_;
+    std::function<Time()> clock_;
     bool audible_ = false;  // the page's audio context runs; else the queue plays silently
     SoundLookahead lookahead_;
     SquareWave audibleWave_;
@@ -41,6 +48,9 @@ private:
     std::vector<int16_t> samples_;  // the buffer being rendered
     uint64_t idleSamples_ = 0;  // rendered in a row with nothing queued
     bool resting_ = false;      // the context is suspended until sound is queued again
+    Time lastRenderTime_{};     // when the context last asked for samples
+    uint64_t lastRenderSample_ = 0;  // the samples rendered by then
+    bool stalled_ = false;      // the context has not asked for samples for a while: the queue plays silently
 };
 
 }  // namespace askalot

@@ -47,7 +47,8 @@ EM_JS(void, toggleFullScreen, (), {
 
 }  // namespace
 
-WebPlatform::WebPlatform(SoundQueue& queue) : origin_(emscripten_get_now()), audio_(queue, [this] { wake(); }) {
+WebPlatform::WebPlatform(SoundQueue& queue)
+    : origin_(emscripten_get_now()), audio_(queue, [this] { wake(); }, [this] { return now(); }) {
     tellPageOfClockOrigin(origin_);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, &WebPlatform::onKeyDown);
 }
