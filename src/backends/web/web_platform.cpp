@@ -33,6 +33,7 @@ EM_JS(void, tellPageOfCheckpoint, (const char* event, long value, double seconds
     if (Module.onCheckpoint) Module.onCheckpoint(UTF8ToString(event), value, seconds);
 });
 
+// How often the program has waited for a key with nothing queued: the page's tests type their next key then.
 EM_JS(void, tellPageOfKeyWait, (), {
     Module.keyWaits = (Module.keyWaits || 0) + 1;
 });
