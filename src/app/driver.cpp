@@ -16,12 +16,15 @@
 namespace askalot {
 
 void runProgram(Services& services) {
-    QuizDefinition quiz;
-    QuizAttempt attempt;
-
     runColourBurstOpening(services);
     runLogoScreen(services);
     runWelcomeScreens(services);
+    runFromCountPrompt(services);
+}
+
+void runFromCountPrompt(Services& services) {
+    QuizDefinition quiz;
+    QuizAttempt attempt;
 
     // RESTART goes back to the count prompt with nothing shown or cleared in between.
     do {

@@ -8,4 +8,8 @@ struct Services;
 
 [[noreturn]] void runProgram(Services& services);
 
+// The run from the count prompt on, as the opening and welcome screens leave the services: authoring, quiz
+// taking, the score and the closing screen, then the end.
+[[noreturn]] void runFromCountPrompt(Services& services);
+
 }  // namespace askalot

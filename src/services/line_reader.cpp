@@ -13,6 +13,7 @@ std::string LineReader::inputLine(std::string_view prompt, bool questionMark) {
         writePrompt(prompt, questionMark);
         // The checkpoint shows the screen as the user sees it while the editor waits, its cursor drawn.
         if (auto field = splitField(editor_.edit([this] { pump_.checkpoint(CheckpointEvent::Line); }))) {
+            if (listener_) listener_(*field);
             return *field;
         }
         text_.lineEnd();

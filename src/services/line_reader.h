@@ -24,6 +24,9 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     void setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+    // Told every field that inputLine returns: the run checkers of the tests and the fuzzer learn from it
+    // what was entered, without reading the records they check.
+    void setFieldListener(std::function<void(std::string_view field)> listener) { listener_ = std::move(listener); }
 
     // Asks until the typed line keeps the field rules and returns its field; the cursor is then at
     // column 1 of the row below the typed line.
@@ -35,6 +38,7 @@ private:
     TextScreen& text_;
     EventPump& pump_;
     std::function<void()> beep_;
+    std::function<void(std::string_view)> listener_;
     LineEditor editor_;
 };
 

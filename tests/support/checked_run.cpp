@@ -1,0 +1,64 @@
+#include "support/checked_run.h"
+
+#include "app/driver.h"
+#include "backends/virtual/run_observer.h"
+#include "backends/virtual/virtual_platform.h"
+#include "machine/program_end.h"
+#include "machine/sound_queue.h"
+#include "runner/headless_runner.h"
+#include "services/services.h"
+
+namespace askalot::testing {
+namespace {
+
+// Hands the checkpoints to the checks as they come; the sound is not kept.
+class Watcher final : public RunObserver {
+public:
+    explicit Watcher(RunInvariants& invariants) : invariants_(invariants) {}
+
+    void checkpointReached(const Checkpoint& checkpoint, Time, const Screen& screen) override {
+        invariants_.checkpoint(runEventOf(checkpoint.event), pictureOf(screen));
+    }
+    void scriptEnded(Time, const Screen& screen) override {
+        invariants_.checkpoint(RunEvent::ScriptEnd, pictureOf(screen));
+    }
+    void soundStarted(uint64_t, SoundItem) override {}
+    void audioRendered(std::span<const int16_t>) override {}
+
+private:
+    RunInvariants& invariants_;
+};
+
+}  // namespace
+
+CheckedRun runChecked(std::vector<ScriptedPress> presses, Start start, const RunInvariants::Report& report) {
+    CheckedRun run;
+    RunInvariants invariants([&](const std::string& broken) {
+        run.broken.push_back(broken);
+        if (report) report(broken);
+    });
+    Watcher watcher(invariants);
+    SoundQueue queue;
+    {
+        VirtualPlatform platform(queue, std::move(presses), kNoonCentiseconds, watcher);
+        Services services(platform, queue);
+        services.lineReader.setFieldListener([&](std::string_view field) {
+            run.fields.emplace_back(field);
+            invariants.fieldAccepted(field);
+        });
+        try {
+            if (start == Start::Opening) runProgram(services);
+            services.graphics.setMode(12);
+            services.tunes.play("O1L15");
+            runFromCountPrompt(services);
+        } catch (const ProgramEnd& end) {
+            run.status = end.status;
+        }
+        run.endTime = platform.now();
+    }
+    invariants.ended(run.status);
+    run.seen = invariants.seen();
+    return run;
+}
+
+}  // namespace askalot::testing
