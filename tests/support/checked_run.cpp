@@ -29,6 +29,13 @@ private:
     RunInvariants& invariants_;
 };
 
+// The screen and the tune settings that the opening leaves, then the program from there on.
+[[noreturn]] void startAtCountPrompt(Services& services) {
+    services.graphics.setMode(12);
+    services.tunes.play("O1L15");
+    runFromCountPrompt(services);
+}
+
 }  // namespace
 
 CheckedRun runChecked(std::vector<ScriptedPress> presses, Start start, const RunInvariants::Report& report) {
@@ -48,9 +55,7 @@ CheckedRun runChecked(std::vector<ScriptedPress> presses, Start start, const Run
         });
         try {
             if (start == Start::Opening) runProgram(services);
-            services.graphics.setMode(12);
-            services.tunes.play("O1L15");
-            runFromCountPrompt(services);
+            startAtCountPrompt(services);
         } catch (const ProgramEnd& end) {
             run.status = end.status;
         }
