@@ -1,6 +1,6 @@
 // A few hundred random quizzes, each written and taken through the headless runner's virtual machine and
 // held against the promises of a whole run at every checkpoint (support/run_invariants.h). Seeded, so a
-// failure names the quiz that shows it.
+// failure names the quiz that shows it; in batches, so that the test runner spreads them over processors.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,16 @@
 namespace askalot::testing {
 namespace {
 
-constexpr unsigned kQuizzes = 300;
-constexpr unsigned kFromTheOpeningEvery = 50;
+constexpr unsigned kBatches = 6;
+constexpr unsigned kQuizzesPerBatch = 50;
+// One quiz a batch starts at the opening, with its tunes, pauses and sleeps; the others at the count prompt.
+constexpr unsigned kFromTheOpeningEvery = kQuizzesPerBatch;
 
-TEST(RandomQuizzes, KeepTheRecordsAndTheScreensIntact) {
-    for (unsigned seed = 1; seed <= kQuizzes; ++seed) {
+class RandomQuizzes : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RandomQuizzes, KeepTheRecordsAndTheScreensIntact) {
+    for (unsigned n = 1; n <= kQuizzesPerBatch; ++n) {
+        const unsigned seed = GetParam() * kQuizzesPerBatch + n;
         std::mt19937 random(seed);
         const RandomQuiz quiz = randomQuiz(random);
         SCOPED_TRACE("seed " + std::to_string(seed) + ", keys:\n" + quiz.keys);
@@ -36,6 +41,8 @@ TEST(RandomQuizzes, KeepTheRecordsAndTheScreensIntact) {
         if (HasFailure()) return;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Batches, RandomQuizzes, ::testing::Range(0u, kBatches));
 
 }  // namespace
 }  // namespace askalot::testing

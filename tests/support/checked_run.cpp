@@ -17,10 +17,10 @@ public:
     explicit Watcher(RunInvariants& invariants) : invariants_(invariants) {}
 
     void checkpointReached(const Checkpoint& checkpoint, Time, const Screen& screen) override {
-        invariants_.checkpoint(runEventOf(checkpoint.event), pictureOf(screen));
+        invariants_.checkpoint(checkpoint.event, pictureOf(screen));
     }
     void scriptEnded(Time, const Screen& screen) override {
-        invariants_.checkpoint(RunEvent::ScriptEnd, pictureOf(screen));
+        invariants_.checkpoint(CheckpointEvent::ScriptEnd, pictureOf(screen));
     }
     void soundStarted(uint64_t, SoundItem) override {}
     void audioRendered(std::span<const int16_t>) override {}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backends/virtual/virtual_platform.h"
+#include "machine/screen_mode.h"
 #include "support/text_grid.h"
 
 namespace askalot::testing {
@@ -55,32 +56,30 @@ std::string number(int k) { return std::to_string(k); }
 
 }  // namespace
 
-void RunInvariants::checkpoint(RunEvent event, const ScreenPicture& picture) {
+void RunInvariants::checkpoint(CheckpointEvent event, const ScreenPicture& picture) {
     checkPicture(event, picture);
     last_ = event;
     if (picture.mode != 12) return;
-    if (event == RunEvent::Line) {
+    if (event == CheckpointEvent::Line) {
         line_ = placeLine(picture);
         if (!line_) broken("a line read under a prompt that is none of the dialogue's");
-    } else if (event == RunEvent::Key) {
+    } else if (event == CheckpointEvent::Key) {
         if (showsAt(picture, 23, 25, "PRESS ANY KEY TO CONTINUE.")) checkBanner(picture);
         if (showsAt(picture, 15, 20, "Your score is:")) checkScore(picture);
     }
 }
 
-void RunInvariants::checkPicture(RunEvent event, const ScreenPicture& picture) {
+void RunInvariants::checkPicture(CheckpointEvent event, const ScreenPicture& picture) {
     const std::string at = " (at a \"" + std::string(nameOf(event)) + "\" checkpoint)";
-    const bool sized = (picture.mode == 0 && picture.width == 640 && picture.height == 400) ||
-                       ((picture.mode == 7 || picture.mode == 13) && picture.width == 320 && picture.height == 200) ||
-                       (picture.mode == 12 && picture.width == 640 && picture.height == 480);
-    if (!sized) return broken("a screen of a known mode and its size" + at);
-    if (picture.mode != 13) {
-        for (const uint8_t colour : picture.pixels) {
-            if (colour > 15) return broken("only the 16 colours of mode " + number(picture.mode) + at);
-        }
+    const ScreenMode* mode = findScreenMode(picture.mode);
+    if (mode == nullptr || picture.width != mode->width || picture.height != mode->height) {
+        return broken("a screen of a known mode and its size" + at);
     }
-    if (picture.cursorRow < 1 || picture.cursorRow > rowsOf(picture) || picture.cursorColumn < 1 ||
-        picture.cursorColumn > columnsOf(picture) + 1) {
+    for (const uint8_t colour : picture.pixels) {
+        if (colour >= mode->colours) return broken("only the colours of mode " + number(picture.mode) + at);
+    }
+    if (picture.cursorRow < 1 || picture.cursorRow > mode->rows || picture.cursorColumn < 1 ||
+        picture.cursorColumn > mode->columns + 1) {
         broken("the text cursor on the grid, at " + number(picture.cursorRow) + "," + number(picture.cursorColumn) + at);
     }
 }
@@ -213,8 +212,8 @@ void RunInvariants::fieldAccepted(std::string_view field) {
 }
 
 void RunInvariants::ended(int status) {
-    const bool byExit = status == 0 && last_ == RunEvent::Exit;
-    const bool byKeysRunningOut = status == kScriptEndStatus && last_ == RunEvent::ScriptEnd;
+    const bool byExit = status == 0 && last_ == CheckpointEvent::Exit;
+    const bool byKeysRunningOut = status == kScriptEndStatus && last_ == CheckpointEvent::ScriptEnd;
     if (!byExit && !byKeysRunningOut) {
         broken("the run ends by its exit or at a key wait when the keys run out, not with status " + number(status));
     }

@@ -15,7 +15,6 @@
 #include <string_view>
 
 #include "machine/platform.h"
-#include "runner/manifest.h"
 #include "support/screen_picture.h"
 
 namespace askalot::testing {
@@ -25,7 +24,7 @@ public:
     using Report = std::function<void(const std::string& broken)>;
     explicit RunInvariants(Report report) : report_(std::move(report)) {}
 
-    void checkpoint(RunEvent event, const ScreenPicture& picture);
+    void checkpoint(CheckpointEvent event, const ScreenPicture& picture);
     // A field that line input returned, for the line begun at the last "line" checkpoint.
     void fieldAccepted(std::string_view field);
     // The run's exit status, once it has ended.
@@ -53,7 +52,7 @@ private:
         std::optional<std::string> selection;
     };
 
-    void checkPicture(RunEvent event, const ScreenPicture& picture);
+    void checkPicture(CheckpointEvent event, const ScreenPicture& picture);
     std::optional<LineFor> placeLine(const ScreenPicture& picture);
     std::optional<LineFor> authoringLine(const ScreenPicture& picture, int row);
     std::optional<int> questionScreen(const ScreenPicture& picture) const;
@@ -68,7 +67,7 @@ private:
     bool titleEntered_ = false;
     std::string title_;
     std::array<Entered, 10> entered_{};
-    std::optional<RunEvent> last_;
+    std::optional<CheckpointEvent> last_;
     Seen seen_;
 };
 

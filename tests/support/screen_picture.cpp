@@ -1,16 +1,19 @@
 #include "support/screen_picture.h"
 
 #include "machine/screen.h"
+#include "machine/screen_mode.h"
 #include "runner/headless_result.h"
 #include "services/fonts.h"
 
 namespace askalot::testing {
 namespace {
 
-constexpr int kCellWidth = 8;
 constexpr uint8_t kWhite = 15;
 
-int cellHeightOf(const ScreenPicture& picture) { return picture.mode == 7 || picture.mode == 13 ? 8 : 16; }
+const ScreenMode& modeOf(const ScreenPicture& picture) {
+    const ScreenMode* mode = findScreenMode(picture.mode);
+    return mode != nullptr ? *mode : kTextMode;
+}
 
 }  // namespace
 
@@ -24,17 +27,14 @@ ScreenPicture pictureOf(const Snapshot& snapshot) {
             snapshot.cursorColumn};
 }
 
-int columnsOf(const ScreenPicture& picture) { return picture.width / kCellWidth; }
-int rowsOf(const ScreenPicture& picture) { return picture.height / cellHeightOf(picture); }
-
 bool cellShows(const ScreenPicture& picture, int row, int column, uint8_t ch, Cursor cursor) {
-    if (row < 1 || row > rowsOf(picture) || column < 1 || column > columnsOf(picture)) return false;
-    const int height = cellHeightOf(picture);
-    const auto shape = glyph(ch, height);
-    const int left = (column - 1) * kCellWidth;
-    const int top = (row - 1) * height;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < kCellWidth; ++x) {
+    const ScreenMode& mode = modeOf(picture);
+    if (row < 1 || row > mode.rows || column < 1 || column > mode.columns) return false;
+    const auto shape = glyph(ch, mode.cellHeight);
+    const int left = (column - 1) * mode.cellWidth;
+    const int top = (row - 1) * mode.cellHeight;
+    for (int y = 0; y < mode.cellHeight; ++y) {
+        for (int x = 0; x < mode.cellWidth; ++x) {
             const bool lit = ((shape[static_cast<std::size_t>(y)] >> (7 - x)) & 1) != (cursor == Cursor::Yes);
             if (picture.pixel(left + x, top + y) != (lit ? kWhite : 0)) return false;
         }

@@ -27,10 +27,6 @@ struct ScreenPicture {
 ScreenPicture pictureOf(const Screen& screen);
 ScreenPicture pictureOf(const Snapshot& snapshot);
 
-// The text grid of the picture's mode.
-int columnsOf(const ScreenPicture& picture);
-int rowsOf(const ScreenPicture& picture);
-
 enum class Cursor : bool { No, Yes };
 
 // Whether the cell (row and column from 1) shows `ch` in colour 15 on colour 0, or, with the line
