@@ -11,11 +11,11 @@
 // before the next press, from 1 ms to about 16 s, so that it lands inside sleeps, tunes, tones and pauses.
 
 #include <chrono>
-#include <optional>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,10 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     Time waited{};
     std::vector<ScriptedPress> presses = pressesOf(data, size, waited);
     const std::size_t count = presses.size();
-    const askalot::testing::CheckedRun run = askalot::testing::runChecked(std::move(presses), askalot::testing::Start::CountPrompt, [](const std::string& broken) {
+    const auto stop = [](const std::string& broken) {
         std::fprintf(stderr, "broken: %s\n", broken.c_str());
         std::abort();
-    });
+    };
+    const askalot::testing::CheckedRun run =
+        askalot::testing::runChecked(std::move(presses), askalot::testing::Start::CountPrompt, stop);
     // No press leads the program further than the closing screen's tune and wait.
     const Time bound = std::chrono::seconds(10) + waited + static_cast<long>(count + 1) * std::chrono::seconds(10);
     if (run.endTime > bound) {

@@ -87,7 +87,7 @@ start_askalot soak SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 
 # The opening: its tunes, pauses and sleeps, under random keys; the characters typed ahead are cleared by
 # the count line's Esc.
-while [ "$(elapsed)" -lt 32 ]; do random_keys 5 quiet_keys characters editing_keys; done
+while [ "$(elapsed)" -lt 35 ]; do random_keys 5 quiet_keys characters editing_keys; done
 
 # Writing, over and over: a pass of ten questions ends in RESTART while there is time for another; the
 # last pass writes three and leaves about a minute for taking them.

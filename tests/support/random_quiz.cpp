@@ -18,6 +18,10 @@ public:
 
     bool chance(double p) { return std::bernoulli_distribution(p)(random_); }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    template <typename List>
+    auto pick(const List& list) {
+        return list[static_cast<std::size_t>(below(static_cast<int>(std::size(list))))];
+    }
 
     // A text of letters and digits, with blanks, commas, quotation marks and bytes above 127 among them.
     std::string text() {
@@ -25,12 +29,13 @@ public:
         const int length = chance(0.1) ? 40 + below(60) : below(16);
         std::string text;
         for (int i = 0; i < length; ++i) {
-            const int kind = below(10);
-            if (kind == 0) text += ' ';
-            else if (kind == 1) text += ',';
-            else if (kind == 2) text += '"';
-            else if (kind == 3) text += static_cast<char>(128 + below(128));
-            else text += kPlain[static_cast<std::size_t>(below(static_cast<int>(kPlain.size())))];
+            switch (below(10)) {
+                case 0: text += ' '; break;
+                case 1: text += ','; break;
+                case 2: text += '"'; break;
+                case 3: text += static_cast<char>(128 + below(128)); break;
+                default: text += pick(kPlain); break;
+            }
         }
         return text;
     }
@@ -68,9 +73,13 @@ private:
     void type(std::string_view typed) {
         for (const char ch : typed) {
             const auto byte = static_cast<uint8_t>(ch);
-            if (byte == '<') keys += "<<";
-            else if (byte < 128) keys += ch;
-            else appendUtf8(unicodeOf(byte));
+            if (byte == '<') {
+                keys += "<<";
+            } else if (byte < 128) {
+                keys += ch;
+            } else {
+                appendUtf8(unicodeOf(byte));
+            }
         }
     }
     void appendUtf8(char32_t c) {
@@ -100,7 +109,7 @@ RandomQuiz randomQuiz(std::mt19937& random) {
     bool restart = true;
     while (restart) {
         restart = false;
-        const std::string count(kCounts[static_cast<std::size_t>(writer.below(static_cast<int>(kCounts.size())))]);
+        const std::string count(writer.pick(kCounts));
         questions = questionsFor(count);
         writer.answer(count);
         writer.answer(writer.typeableText());
@@ -127,7 +136,7 @@ RandomQuiz randomQuiz(std::mt19937& random) {
     // score and one for the closing screen.
     writer.keys += "k";
     for (int k = 1; k <= questions; ++k) {
-        writer.answer(std::string(kSelections[static_cast<std::size_t>(writer.below(static_cast<int>(kSelections.size())))]));
+        writer.answer(std::string(writer.pick(kSelections)));
         writer.keys += "k";
     }
     writer.keys += "kk";

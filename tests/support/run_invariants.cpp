@@ -1,6 +1,7 @@
 #include "support/run_invariants.h"
 
 #include <string>
+#include <utility>
 
 #include "backends/virtual/virtual_platform.h"
 #include "machine/screen_mode.h"
@@ -80,7 +81,8 @@ void RunInvariants::checkPicture(CheckpointEvent event, const ScreenPicture& pic
     }
     if (picture.cursorRow < 1 || picture.cursorRow > mode->rows || picture.cursorColumn < 1 ||
         picture.cursorColumn > mode->columns + 1) {
-        broken("the text cursor on the grid, at " + number(picture.cursorRow) + "," + number(picture.cursorColumn) + at);
+        broken("the text cursor on the grid, at " + number(picture.cursorRow) + "," + number(picture.cursorColumn) +
+               at);
     }
 }
 
@@ -108,11 +110,15 @@ std::optional<RunInvariants::LineFor> RunInvariants::authoringLine(const ScreenP
         }
     }
     if (authoringQuestion_ == 0) return std::nullopt;
-    const int k = authoringQuestion_;
-    if (rowStartsWith(picture, row, "Okay, and what would you like the first choice of 3 to to be?")) return LineFor{Field::Choice1, k};
-    if (rowStartsWith(picture, row, "And second?")) return LineFor{Field::Choice2, k};
-    if (rowStartsWith(picture, row, "And finally, third.")) return LineFor{Field::Choice3, k};
-    if (rowStartsWith(picture, row, "Okay. And which answer is correct? (1, 2 or 3?)")) return LineFor{Field::Answer, k};
+    constexpr std::array<std::pair<std::string_view, Field>, 4> kAnswers{{
+        {"Okay, and what would you like the first choice of 3 to to be?", Field::Choice1},
+        {"And second?", Field::Choice2},
+        {"And finally, third.", Field::Choice3},
+        {"Okay. And which answer is correct? (1, 2 or 3?)", Field::Answer},
+    }};
+    for (const auto& [prompt, field] : kAnswers) {
+        if (rowStartsWith(picture, row, prompt)) return LineFor{field, authoringQuestion_};
+    }
     return std::nullopt;
 }
 
