@@ -6,7 +6,7 @@
 // same program code runs from there on.
 //
 // Bytes: 1 to 254 type that character (with Ctrl for the control characters a Ctrl+letter gives); 0 and
-// the next byte name a key of kNamed (keys without a character, modifiers alone, Alt and Ctrl
+// the next byte name a key of namedInputs (keys without a character, modifiers alone, Alt and Ctrl
 // combinations, Ctrl+Break, character 255, a character code page 437 lacks); 255 and the next byte wait
 // before the next press, from 1 ms to about 16 s, so that it lands inside sleeps, tunes, tones and pauses.
 

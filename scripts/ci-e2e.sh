@@ -2,9 +2,10 @@
 # The end-to-end checks of continuous integration: askalot itself in a virtual X display (Xvfb, with
 # openbox as the window manager), typed at with real X key events, its window's screenshots compared with
 # the headless runner's snapshots, its sound captured by SDL's disk audio driver; then its faults, each in a
-# run of its own (tests/e2e/window_faults.sh says which). Every part is timed; any failure fails the script,
-# after the other parts have run. BUILD_PREFIX names the build directory (default "build", giving
-# build-e2e); the runs' screenshots, captures and traces stay in its e2e/ folder.
+# run of its own (tests/e2e/window_faults.sh says which), and the soak in random keys (scripts/ci-soak.sh).
+# Every part is timed; any failure fails the script, after the other parts have run. BUILD_PREFIX names the
+# build directory (default "build", giving build-e2e); the runs' screenshots, captures and traces stay in its
+# e2e/ folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh xvfb xdotool imagemagick x11-utils openbox wmctrl strace
@@ -40,6 +41,9 @@ part "quiz in the window" bash tests/e2e/quiz_in_window.sh "$askalot" "$headless
 for fault in no-display no-audio close-tune close-pause close-line break flood; do
     part "$fault" bash tests/e2e/window_faults.sh "$askalot" "$headless" "$work/$fault" "$fault"
 done
+# Five minutes of random keys (tests/e2e/soak.sh): started early by `scripts/ci-soak.sh start` so that it
+# runs beside the rest of CI, or run here when it was not.
+part "soak" scripts/ci-soak.sh wait
 
 echo "=== timings"
 printf '  %s\n' "${timings[@]}"

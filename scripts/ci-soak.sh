@@ -3,8 +3,9 @@
 # window program, in an X display of its own, so that it can run beside the other parts.
 #
 #   scripts/ci-soak.sh start   builds askalot in <build>-soak and starts the soak in the background
-#   scripts/ci-soak.sh wait    waits for it, prints its log and ends with its status
-#   scripts/ci-soak.sh         both, in the foreground
+#   scripts/ci-soak.sh wait    waits for it, prints its log and ends with its status; with no soak
+#                              started, runs one in the foreground
+#   scripts/ci-soak.sh         a soak in the foreground
 #
 # BUILD_PREFIX names the build directory (default "build", giving build-soak); SOAK_SECONDS the length.
 set -euo pipefail
@@ -36,7 +37,7 @@ case "${1:-}" in
         echo "soak: started in the background (log: $log)"
         ;;
     wait)
-        [ -e "$log" ] || { echo "soak: not started" >&2; exit 1; }
+        [ -e "$log" ] || { run; exit 0; }
         # Five minutes of soak and a build; a soak that is not over after 15 minutes has hung.
         for _ in $(seq 900); do
             [ -s "$status_file" ] && break
@@ -44,7 +45,10 @@ case "${1:-}" in
         done
         cat "$log"
         [ -s "$status_file" ] || { echo "soak: not over after 15 minutes" >&2; exit 1; }
-        exit "$(cat "$status_file")"
+        status="$(cat "$status_file")"
+        # Reported once: the next wait without a start runs a soak of its own.
+        rm -f "$log" "$status_file"
+        exit "$status"
         ;;
     "")
         run
