@@ -39,15 +39,12 @@ bool rowStartsWith(const ScreenPicture& picture, int row, std::string_view text)
 }
 
 // The first row from `first` to `last` where the picture differs from the grid; 0 when they agree. With
-// `cursor`, the grid's cursor cell may also show the line editor's cursor on it.
+// `cursor`, the grid's cursor cell shows the line editor's cursor on it.
 int firstDifferentRow(const ScreenPicture& picture, const TextGrid& grid, int first, int last, Cursor cursor) {
     for (int row = first; row <= last; ++row) {
         for (int column = 1; column <= TextGrid::kColumns; ++column) {
-            const uint8_t ch = grid.at(row, column);
-            if (cellShows(picture, row, column, ch)) continue;
             const bool cursorCell = row == grid.cursorRow() && column == grid.cursorColumn();
-            if (cursor == Cursor::Yes && cursorCell && cellShows(picture, row, column, ch, Cursor::Yes)) continue;
-            return row;
+            if (!cellShows(picture, row, column, grid.at(row, column), cursorCell ? cursor : Cursor::No)) return row;
         }
     }
     return 0;
