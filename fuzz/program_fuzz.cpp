@@ -2,8 +2,9 @@
 // time, and the run is held against the promises of tests/support/run_invariants.h: it ends (its exit, or
 // the keys running out at a key wait) within a bounded virtual time, its screens hold only their mode's
 // colours with the cursor on the grid, and what the quiz shows is what was entered. The run starts at the
-// count prompt (support/checked_run.h): the opening would take most of the time of every input, and the
-// same program code runs from there on.
+// count prompt (support/checked_run.h): the opening would take four fifths of the time of every input, and
+// the same program code runs from there on. An input that starts with byte 127 runs from the opening, so
+// that keys land in its tunes, pauses and sleeps too.
 //
 // Bytes: 1 to 254 type that character (with Ctrl for the control characters a Ctrl+letter gives); 0 and
 // the next byte name a key of namedInputs (keys without a character, modifiers alone, Alt and Ctrl
@@ -31,6 +32,7 @@ using askalot::Time;
 
 constexpr uint8_t kNamedPrefix = 0;
 constexpr uint8_t kWaitPrefix = 255;
+constexpr uint8_t kFromTheOpening = 127;
 
 std::vector<Input> namedInputs() {
     std::vector<std::string> names = {
@@ -79,6 +81,12 @@ std::vector<ScriptedPress> pressesOf(const uint8_t* data, std::size_t size, Time
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    using askalot::testing::Start;
+    const Start start = size > 0 && data[0] == kFromTheOpening ? Start::Opening : Start::CountPrompt;
+    if (start == Start::Opening) {
+        ++data;
+        --size;
+    }
     Time waited{};
     std::vector<ScriptedPress> presses = pressesOf(data, size, waited);
     const std::size_t count = presses.size();
@@ -87,9 +95,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::abort();
     };
     const askalot::testing::CheckedRun run =
-        askalot::testing::runChecked(std::move(presses), askalot::testing::Start::CountPrompt, stop);
-    // No press leads the program further than the closing screen's tune and wait.
-    const Time bound = std::chrono::seconds(10) + waited + static_cast<long>(count + 1) * std::chrono::seconds(10);
+        askalot::testing::runChecked(std::move(presses), start, stop);
+    // No press leads the program further than the closing screen's tune and wait; the opening takes 30 s.
+    const Time opening = start == Start::Opening ? std::chrono::seconds(40) : Time{};
+    const Time bound =
+        opening + std::chrono::seconds(10) + waited + static_cast<long>(count + 1) * std::chrono::seconds(10);
     if (run.endTime > bound) {
         std::fprintf(stderr, "broken: the run ends within %lld s of virtual time, not %lld s\n",
                      static_cast<long long>(bound / std::chrono::seconds(1)),

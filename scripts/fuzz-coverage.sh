@@ -21,4 +21,4 @@ LLVM_PROFILE_FILE="$dir/corpus-%p.profraw" "$dir/$target" -close_fd_mask=2 -runs
 llvm-profdata merge -sparse "$dir"/*.profraw -o "$dir/corpus.profdata"
 echo "$(ls "fuzz/corpus/$target" | wc -l) inputs of fuzz/corpus/$target"
 llvm-cov report "$dir/$target" -instr-profile="$dir/corpus.profdata" \
-    src/app src/authoring src/quiz src/closing src/services
+    src/app src/opening src/authoring src/quiz src/closing src/services
