@@ -11,7 +11,7 @@
 namespace askalot::testing {
 namespace {
 
-// Hands the checkpoints to the checks as they come; the sound is not kept.
+// Hands the checkpoints to the checks as they come; the sound and the screens between them are not kept.
 class Watcher final : public RunObserver {
 public:
     explicit Watcher(RunInvariants& invariants) : invariants_(invariants) {}
@@ -24,6 +24,7 @@ public:
     }
     void soundStarted(uint64_t, SoundItem) override {}
     void audioRendered(std::span<const int16_t>) override {}
+    void clockAdvanced(Time, const Screen&) override {}
 
 private:
     RunInvariants& invariants_;
