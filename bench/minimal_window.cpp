@@ -4,9 +4,9 @@
 // the renderer SDL chose (askalot gets the same), and ends.
 
 #include <SDL.h>
-#include <time.h>
 
 #include <cstdio>
+#include <time.h>
 
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {

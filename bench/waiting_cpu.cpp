@@ -6,19 +6,19 @@
 // the program runs meanwhile.
 
 #include <SDL.h>
-#include <time.h>
 
 #include <chrono>
 #include <cstdio>
 #include <optional>
 #include <thread>
+#include <time.h>
 
 #include "app/busy_pause.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/sdl_platform.h"
-#include "services/services.h"
 #include "machine/program_end.h"
 #include "machine/sound_queue.h"
+#include "services/services.h"
 
 namespace askalot {
 namespace {

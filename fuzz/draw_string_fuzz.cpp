@@ -10,9 +10,9 @@
 #include <limits>
 #include <string_view>
 
+#include "machine/screen.h"
 #include "services/draw_string.h"
 #include "services/graphics_screen.h"
-#include "machine/screen.h"
 #include "services/text_screen.h"
 
 namespace {
@@ -46,8 +46,7 @@ void checkReader(std::string_view text) {
                 require(step->first >= 0 && step->first <= 255 && step->second >= 0 && step->second <= 255,
                         "paint and border are colour indexes");
                 break;
-            case DrawStep::Kind::Blind:
-                break;
+            case DrawStep::Kind::Blind: break;
         }
     }
     if (const auto& fault = reader.fault()) require(fault->position <= text.size(), "a fault inside the string");

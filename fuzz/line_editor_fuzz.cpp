@@ -16,12 +16,12 @@
 #include <string>
 
 #include "machine/platform.h"
-#include "services/line_editor.h"
-#include "services/line_reader.h"
-#include "services/services.h"
 #include "machine/program_end.h"
 #include "machine/screen_mode.h"
 #include "machine/sound_queue.h"
+#include "services/line_editor.h"
+#include "services/line_reader.h"
+#include "services/services.h"
 
 namespace {
 
@@ -65,8 +65,7 @@ Input keyFrom(uint8_t kind, uint8_t value) {
             key.key = static_cast<Key>(1 + value % kNamedKeys);
             if (key.key == Key::Letter) key.letter = static_cast<char>('A' + value % 26);
             return {Input::Kind::Key, key};
-        default:
-            return {(kind & 4) != 0 ? Input::Kind::Break : Input::Kind::Refused, {}};
+        default: return {(kind & 4) != 0 ? Input::Kind::Break : Input::Kind::Refused, {}};
     }
 }
 

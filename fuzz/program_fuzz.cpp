@@ -35,9 +35,10 @@ constexpr uint8_t kWaitPrefix = 255;
 constexpr uint8_t kFromTheOpening = 127;
 
 std::vector<Input> namedInputs() {
-    std::vector<std::string> names = {
-        "Shift+Tab", "Del", "Ins", "Home", "End", "Left", "Right", "Up", "Down", "PgUp", "PgDn", "Shift", "Ctrl",
-        "Alt", "Ctrl+Left", "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Ctrl+PgDn", "Ctrl+Break"};
+    std::vector<std::string> names = {"Shift+Tab",  "Del",       "Ins",      "Home",      "End",
+                                      "Left",       "Right",     "Up",       "Down",      "PgUp",
+                                      "PgDn",       "Shift",     "Ctrl",     "Alt",       "Ctrl+Left",
+                                      "Ctrl+Right", "Ctrl+Home", "Ctrl+End", "Ctrl+PgDn", "Ctrl+Break"};
     for (int f = 1; f <= 12; ++f) names.push_back("F" + std::to_string(f));
     for (char letter = 'A'; letter <= 'Z'; ++letter) names.push_back(std::string("Alt+") + letter);
     std::vector<Input> inputs;
@@ -94,8 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::fprintf(stderr, "broken: %s\n", broken.c_str());
         std::abort();
     };
-    const askalot::testing::CheckedRun run =
-        askalot::testing::runChecked(std::move(presses), start, stop);
+    const askalot::testing::CheckedRun run = askalot::testing::runChecked(std::move(presses), start, stop);
     // No press leads the program further than the closing screen's tune and wait; the opening takes 30 s.
     const Time opening = start == Start::Opening ? std::chrono::seconds(40) : Time{};
     const Time bound =

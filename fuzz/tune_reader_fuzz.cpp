@@ -16,7 +16,7 @@
 namespace {
 
 constexpr std::size_t kNestingLimit = 6;
-constexpr int kLowestNoteHz = 65;    // C of octave 0
+constexpr int kLowestNoteHz = 65;     // C of octave 0
 constexpr int kHighestNoteHz = 7902;  // B of octave 6
 
 const std::string kScale = "CDEFGAB";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, if any is missing.
 set -euo pipefail
-packages=(build-essential cmake pkg-config libsdl2-dev zlib1g-dev console-data libgtest-dev
+packages=(build-essential cmake pkg-config clang-format libsdl2-dev zlib1g-dev console-data libgtest-dev
   # the runner's videos: FFmpeg's libraries (Debian's libavcodec carries x264, libvpx and libopus)
   libavformat-dev libavcodec-dev libavutil-dev
   "$@")

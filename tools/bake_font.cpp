@@ -4,16 +4,16 @@
 // piece it lacks is drawn in its strokes so that it joins the others; anything else it lacks comes from
 // the next 8x8 font that has it, and failing those from the 8x16 glyph squashed to 8 rows.
 
-#include "box_glyphs.h"
-#include "psf_font.h"
-#include "row_squash.h"
-#include "machine/code_page_437.h"
-
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "box_glyphs.h"
+#include "machine/code_page_437.h"
+#include "psf_font.h"
+#include "row_squash.h"
 
 namespace askalot {
 namespace {
@@ -54,7 +54,8 @@ std::vector<uint8_t> smallGlyph(char32_t codePoint, const std::vector<PsfFont>& 
     if (std::span<const uint8_t> own = fonts.front().find(codePoint); !own.empty()) return {own.begin(), own.end()};
     if (std::vector<uint8_t> piece = composeBoxGlyph(codePoint, fonts.front()); !piece.empty()) return piece;
     for (std::size_t i = 1; i < fonts.size(); ++i) {
-        if (std::span<const uint8_t> other = fonts[i].find(codePoint); !other.empty()) return {other.begin(), other.end()};
+        if (std::span<const uint8_t> other = fonts[i].find(codePoint); !other.empty())
+            return {other.begin(), other.end()};
     }
     return squashRows(tall[static_cast<std::size_t>(ch)], 8);
 }

@@ -66,8 +66,8 @@ uint8_t columns(int first, int last) { return static_cast<uint8_t>((0xFF >> firs
 }  // namespace
 
 std::vector<uint8_t> composeBoxGlyph(char32_t codePoint, const PsfFont& font) {
-    const Piece* piece = std::find_if(std::begin(kPieces), std::end(kPieces),
-                                      [&](const Piece& p) { return p.codePoint == codePoint; });
+    const Piece* piece =
+        std::find_if(std::begin(kPieces), std::end(kPieces), [&](const Piece& p) { return p.codePoint == codePoint; });
     if (piece == std::end(kPieces)) return {};
     const std::vector<uint8_t> vertical[] = {verticalStrokes(font.find(U'│')), verticalStrokes(font.find(U'║'))};
     const std::vector<Rows> horizontal[] = {horizontalStrokes(font.find(U'─')), horizontalStrokes(font.find(U'═'))};

@@ -3,10 +3,10 @@
 // join the pieces it has. Only pieces of single lines, and of single lines meeting double ones, are drawn:
 // double lines meeting double lines leave gaps at the joins that strokes alone do not tell.
 
-#include "psf_font.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "psf_font.h"
 
 namespace askalot {
 

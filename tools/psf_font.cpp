@@ -1,9 +1,8 @@
 #include "psf_font.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <stdexcept>
+#include <zlib.h>
 
 #include "machine/utf8.h"
 

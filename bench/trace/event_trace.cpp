@@ -1,10 +1,9 @@
 #include "bench/trace/event_trace.h"
 
-#include <time.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <time.h>
 
 #include "machine/screen.h"
 #include "machine/square_wave.h"

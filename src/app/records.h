@@ -17,7 +17,7 @@ inline constexpr int kQuestionSlots = 10;
 
 struct QuizDefinition {
     std::string title;
-    std::string questionCount;  // as typed; an empty answer is stored as "10"
+    std::string questionCount;                           // as typed; an empty answer is stored as "10"
     std::array<QuizQuestion, kQuestionSlots> questions;  // slot k is questions[k - 1]
 
     QuizQuestion& question(int k) { return questions[static_cast<std::size_t>(k - 1)]; }

@@ -18,6 +18,7 @@ using Time = std::chrono::nanoseconds;
 inline constexpr Time kForever = Time::max();
 
 // The names of keys that give no character (and of the character keys, Key::Character).
+// clang-format off
 enum class Key : uint8_t {
     Character,  // the event's character says it all (Enter 13, Esc 27, Backspace 8, Tab 9, Ctrl+letter 1-26)
     Tab,        // Shift+Tab only: a plain Tab gives the character 9
@@ -27,6 +28,7 @@ enum class Key : uint8_t {
     Letter,            // Alt with a letter: see KeyEvent::letter
     Other,             // any other key that gives no character
 };
+// clang-format on
 
 struct KeyEvent {
     uint8_t character = 0;  // code page 437 byte, 0 when the key gives none

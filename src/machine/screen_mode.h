@@ -14,7 +14,7 @@ struct ScreenMode {
     int rows;
     int cellWidth;  // the pixels of one character cell
     int cellHeight;
-    int colours;  // the colour indexes text and drawing may use
+    int colours;       // the colour indexes text and drawing may use
     int circleAspect;  // a circle's vertical half-axis per horizontal one, in 256ths (square in mode 0)
 };
 

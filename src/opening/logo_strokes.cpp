@@ -5,6 +5,7 @@ namespace askalot {
 // Each letter is the outline of a block capital with strokes three pixels apart: the outer contour, then
 // blind moves to its counters. Rounded letters are cut at 45 degrees. Row one stands on y 30 to 49, x 92 to
 // 217; row two on y 123 to 142, x 97 to 213, both centred in the frame.
+// clang-format off
 const std::array<std::string_view, 10> kLogoStrokes{
     // The paint finds black at the centre, so it fills nothing and only sets the colour. Then B.
     "P2,BL68BU70R9F3D3G2F4D4G3L11U19BR3BD3R5F1D1G2L4U4BD7R5F3D2G1L7U6",
@@ -19,5 +20,6 @@ const std::array<std::string_view, 10> kLogoStrokes{
     // T, then the E drawn round from its bottom right corner back to it.
     "BR30BU3R13D3L5D16L3U16L5U3BR46BD19L12U19R12D3L9D5R7D3L7D5R9D3",
 };
+// clang-format on
 
 }  // namespace askalot

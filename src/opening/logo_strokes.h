@@ -12,8 +12,7 @@ namespace askalot {
 extern const std::array<std::string_view, 10> kLogoStrokes;
 
 // From the end of the lettering to the double frame, in magenta; it ends at the inner top right corner.
-inline constexpr std::string_view kLogoFrame =
-    "BD15BL150 P5,bl3G5R200H5L190G5U150F5D140R190U140E5D150U150L200F5R190";
+inline constexpr std::string_view kLogoFrame = "BD15BL150 P5,bl3G5R200H5L190G5U150F5D140R190U140E5D150U150L200F5R190";
 
 // The sparkle lands just right of the lettering on a black pixel, so its paint only sets yellow; after the
 // jingle it flashes once more.

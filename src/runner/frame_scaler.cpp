@@ -11,8 +11,7 @@ namespace {
 constexpr int kLargestEnlargement = 16384;
 
 ScaleFactors factorsFor(const Screen& screen) {
-    return enlargement(screen.width(), screen.height(), pictureRect(kVideoWidth, kVideoHeight),
-                       kLargestEnlargement);
+    return enlargement(screen.width(), screen.height(), pictureRect(kVideoWidth, kVideoHeight), kLargestEnlargement);
 }
 
 // For each output pixel along an axis, the nearer of the two source pixels that the smoothing blends.

@@ -29,8 +29,7 @@ std::optional<std::string> readKeys(const std::string& file, std::istream& stand
 
 }  // namespace
 
-int runHeadlessCommand(std::span<const std::string_view> arguments, std::istream& standardInput,
-                       std::ostream& errors) {
+int runHeadlessCommand(std::span<const std::string_view> arguments, std::istream& standardInput, std::ostream& errors) {
     const ParsedCommandLine parsed = parseCommandLine(arguments);
     if (!parsed.commandLine) {
         errors << "askalot-headless: " << parsed.error << '\n' << kUsage << '\n';

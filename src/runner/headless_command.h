@@ -12,7 +12,6 @@ namespace askalot {
 inline constexpr int kUsageStatus = 2;
 inline constexpr int kOutputFailureStatus = 1;
 
-int runHeadlessCommand(std::span<const std::string_view> arguments, std::istream& standardInput,
-                       std::ostream& errors);
+int runHeadlessCommand(std::span<const std::string_view> arguments, std::istream& standardInput, std::ostream& errors);
 
 }  // namespace askalot

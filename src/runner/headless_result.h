@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "runner/manifest.h"
 #include "machine/screen.h"
+#include "runner/manifest.h"
 
 namespace askalot {
 

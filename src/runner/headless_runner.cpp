@@ -1,11 +1,11 @@
 #include "runner/headless_runner.h"
 
 #include "app/driver.h"
-#include "runner/run_recorder.h"
 #include "backends/virtual/virtual_platform.h"
-#include "services/services.h"
 #include "machine/program_end.h"
 #include "machine/sound_queue.h"
+#include "runner/run_recorder.h"
+#include "services/services.h"
 
 namespace askalot {
 

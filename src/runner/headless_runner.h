@@ -16,7 +16,7 @@ inline constexpr long kNoonCentiseconds = 12L * 60 * 60 * 100;
 
 struct HeadlessOptions {
     std::vector<ScriptedPress> presses{};
-    long clockCentiseconds = kNoonCentiseconds;  // the time of day at the start
+    long clockCentiseconds = kNoonCentiseconds;     // the time of day at the start
     std::optional<std::filesystem::path> outDir{};  // nothing is written without it
     std::optional<std::filesystem::path> video{};   // .mp4, .webm or .gif
 };

@@ -14,6 +14,7 @@ constexpr KeyEvent character(uint8_t ch) { return KeyEvent{.character = ch}; }
 constexpr KeyEvent named(Key key) { return KeyEvent{.key = key}; }
 constexpr KeyEvent withCtrl(Key key) { return KeyEvent{.key = key, .ctrl = true}; }
 
+// clang-format off
 constexpr std::array kNamedKeys{
     NamedKey{"Enter", character(13)},      NamedKey{"Esc", character(27)},
     NamedKey{"Backspace", character(8)},   NamedKey{"Tab", character(9)},
@@ -35,6 +36,7 @@ constexpr std::array kNamedKeys{
     NamedKey{"Ctrl+Home", withCtrl(Key::Home)},   NamedKey{"Ctrl+End", withCtrl(Key::End)},
     NamedKey{"Ctrl+PgDn", withCtrl(Key::PgDn)},
 };
+// clang-format on
 
 // "Ctrl+A" .. "Ctrl+Z" and "Alt+A" .. "Alt+Z": the prefix and one capital letter.
 std::optional<char> letterAfter(std::string_view name, std::string_view prefix) {

@@ -3,9 +3,9 @@
 #include <charconv>
 #include <cstdio>
 
-#include "runner/key_names.h"
 #include "machine/code_page_437.h"
 #include "machine/utf8.h"
+#include "runner/key_names.h"
 
 namespace askalot {
 namespace {

@@ -22,12 +22,9 @@ constexpr uint32_t kAlmostOpaque = 0xFEFFFFFF;
 
 const char* encoderName(VideoContainer container) {
     switch (container) {
-        case VideoContainer::Mp4:
-            return "libx264";
-        case VideoContainer::WebM:
-            return "libvpx-vp9";
-        case VideoContainer::Gif:
-            return "gif";
+        case VideoContainer::Mp4: return "libx264";
+        case VideoContainer::WebM: return "libvpx-vp9";
+        case VideoContainer::Gif: return "gif";
     }
     return "";
 }

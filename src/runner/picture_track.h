@@ -45,7 +45,7 @@ private:
     std::unique_ptr<uint32_t[]> argb_;
     const Screen* drawn_ = nullptr;  // the screen in the frame, and its version then
     uint64_t drawnVersion_ = 0;
-    bool changed_ = false;           // since the last frame sent
+    bool changed_ = false;  // since the last frame sent
     int64_t lastSent_ = -1;
     std::optional<std::array<uint32_t, 256>> firstColours_;  // GIF: the palette of the first frame
     std::array<uint32_t, 256> lastColours_{};                // and of the frame before

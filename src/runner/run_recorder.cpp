@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "machine/square_wave.h"
+#include "machine/ticks.h"
 #include "png/png_writer.h"
 #include "runner/video_failure.h"
 #include "runner/wav_writer.h"
-#include "machine/square_wave.h"
-#include "machine/ticks.h"
 
 namespace askalot {
 namespace {
@@ -32,8 +32,7 @@ void writeLine(std::ofstream& file, const std::string& line) {
 
 }  // namespace
 
-RunRecorder::RunRecorder(std::optional<std::filesystem::path> outDir,
-                         const std::optional<std::filesystem::path>& video)
+RunRecorder::RunRecorder(std::optional<std::filesystem::path> outDir, const std::optional<std::filesystem::path>& video)
     : outDir_(std::move(outDir)) {
     if (video) {
         const std::optional<VideoContainer> container = videoContainerOf(*video);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "runner/video_failure.h"
 #include "machine/square_wave.h"
+#include "runner/video_failure.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

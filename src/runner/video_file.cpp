@@ -11,20 +11,16 @@ namespace {
 
 const char* muxerName(VideoContainer container) {
     switch (container) {
-        case VideoContainer::Mp4:
-            return "mp4";
-        case VideoContainer::WebM:
-            return "webm";
-        case VideoContainer::Gif:
-            return "gif";
+        case VideoContainer::Mp4: return "mp4";
+        case VideoContainer::WebM: return "webm";
+        case VideoContainer::Gif: return "gif";
     }
     return "";
 }
 
 }  // namespace
 
-VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container)
-    : path_(path), container_(container) {
+VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container) : path_(path), container_(container) {
     // FFmpeg's own chatter stays off standard error; its failures come back as our messages.
     av_log_set_level(AV_LOG_QUIET);
     checkAv(avformat_alloc_output_context2(&format_, nullptr, muxerName(container), path.c_str()),

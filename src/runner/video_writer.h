@@ -8,11 +8,11 @@
 #include <optional>
 #include <span>
 
+#include "machine/platform.h"
+#include "machine/screen.h"
 #include "runner/picture_track.h"
 #include "runner/sound_track.h"
 #include "runner/video_file.h"
-#include "machine/platform.h"
-#include "machine/screen.h"
 
 namespace askalot {
 

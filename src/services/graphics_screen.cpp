@@ -6,11 +6,11 @@
 #include <limits>
 #include <string>
 
+#include "machine/screen.h"
+#include "machine/screen_mode.h"
 #include "services/draw_string.h"
 #include "services/palettes.h"
 #include "services/programming_error.h"
-#include "machine/screen.h"
-#include "machine/screen_mode.h"
 #include "services/span_fill.h"
 #include "services/text_screen.h"
 
@@ -21,14 +21,13 @@ namespace {
 constexpr int kSquareAspect = 256;
 
 // The graphics modes; the text mode comes back only through restoreStartupMode.
-const ScreenMode* findGraphicsMode(int number) {
-    return number == kTextMode.number ? nullptr : findScreenMode(number);
-}
+const ScreenMode* findGraphicsMode(int number) { return number == kTextMode.number ? nullptr : findScreenMode(number); }
 
 // The graphics cursor is held in 16 bits; a point driven further away stays at the limit, so no line
 // ever gets longer than the 16-bit plane.
 int clampTo16Bits(long value) {
-    return static_cast<int>(std::clamp<long>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
+    return static_cast<int>(
+        std::clamp<long>(value, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
 }
 
 void loadStandardColours(Screen& screen) {
@@ -44,7 +43,8 @@ int roundHalfEven(float value) {
     const double fraction = static_cast<double>(value) - whole;
     double rounded = whole;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) rounded = whole + 1.0;
-    return static_cast<int>(std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 GraphicsScreen::GraphicsScreen(Screen& screen, TextScreen& text) : screen_(screen), text_(text) {
@@ -134,9 +134,7 @@ void GraphicsScreen::draw(std::string_view drawString) {
     DrawStringReader reader(drawString);
     while (const std::optional<DrawStep> step = reader.next()) {
         switch (step->kind) {
-            case DrawStep::Kind::Blind:
-                blindNext_ = true;
-                break;
+            case DrawStep::Kind::Blind: blindNext_ = true; break;
             case DrawStep::Kind::Move: {
                 const Point to{clampTo16Bits(long{lastPoint_.x} + step->first),
                                clampTo16Bits(long{lastPoint_.y} + step->second)};
@@ -145,9 +143,7 @@ void GraphicsScreen::draw(std::string_view drawString) {
                 blindNext_ = false;
                 break;
             }
-            case DrawStep::Kind::Paint:
-                paint(step->first, step->second);
-                break;
+            case DrawStep::Kind::Paint: paint(step->first, step->second); break;
         }
     }
     if (const auto& fault = reader.fault()) reportProgrammingError(fault->what, drawString, fault->position);
@@ -185,7 +181,8 @@ void GraphicsScreen::line(Point from, Point to) {
 
 void GraphicsScreen::paint(int paintColour, int borderColour) {
     drawingColour_ = paintColour;
-    spanFill(screen_, lastPoint_.x, lastPoint_.y, static_cast<uint8_t>(paintColour), static_cast<uint8_t>(borderColour));
+    spanFill(screen_, lastPoint_.x, lastPoint_.y, static_cast<uint8_t>(paintColour),
+             static_cast<uint8_t>(borderColour));
 }
 
 }  // namespace askalot

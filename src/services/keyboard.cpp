@@ -39,9 +39,7 @@ std::optional<Input> Keyboard::collect(Time deadline) {
 
 void Keyboard::file(const Input& input) {
     switch (input.kind) {
-        case Input::Kind::Break:
-            breakPending_ = true;
-            break;
+        case Input::Kind::Break: breakPending_ = true; break;
         case Input::Kind::Refused:
             if (beep_) beep_();
             break;

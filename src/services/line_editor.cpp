@@ -8,15 +8,18 @@ namespace askalot {
 
 namespace {
 
+// clang-format off
 enum class Action : uint8_t {
     Type, Accept, Backspace, Delete, Left, Right, Home, End, WordLeft, WordRight, DeleteToEnd, DeleteLine,
     ToggleInsert, Tab, ToggleKeyLine, Stop, InsertModeOff, Beep, Ignore,
 };
+// clang-format on
 
 constexpr std::size_t kTabWidth = 8;
 
 // The control characters that Ctrl with a letter gives and the editor keys they stand for.
 Action controlAction(uint8_t ch) {
+    // clang-format off
     switch (ch) {
         case 13: return Action::Accept;         // Enter, Ctrl+M
         case 8: return Action::Backspace;       // Ctrl+H
@@ -156,6 +159,7 @@ bool LineEditor::apply(const KeyEvent& key) {
             break;
         case Action::InsertModeOff: case Action::Ignore: break;
     }
+    // clang-format on
     return true;
 }
 

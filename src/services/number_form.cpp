@@ -25,8 +25,7 @@ std::string numberForm(float value) {
 
     // Rounded to 7 significant digits: "d.dddddde+XX".
     char scientific[32];
-    std::snprintf(scientific, sizeof scientific, "%.*e", kSignificantDigits - 1,
-                  std::fabs(static_cast<double>(value)));
+    std::snprintf(scientific, sizeof scientific, "%.*e", kSignificantDigits - 1, std::fabs(static_cast<double>(value)));
     std::string digits;
     const char* p = scientific;
     for (; *p != 'e'; ++p) {

@@ -4,10 +4,12 @@ namespace askalot {
 
 namespace {
 
+// clang-format off
 constexpr std::array<Rgb6, 16> kStandardColours{{
     {0, 0, 0}, {0, 0, 42}, {0, 42, 0}, {0, 42, 42}, {42, 0, 0}, {42, 0, 42}, {42, 21, 0}, {42, 42, 42},
     {21, 21, 21}, {21, 21, 63}, {21, 63, 21}, {21, 63, 63}, {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63},
 }};
+// clang-format on
 
 constexpr std::array<uint8_t, 16> kGreyRamp{0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
 
@@ -18,9 +20,11 @@ struct HueRun {
 };
 
 // Three brightnesses, each at full, medium and low saturation.
+// clang-format off
 constexpr std::array<HueRun, 9> kHueRuns{{
     {63, 0}, {63, 31}, {63, 45}, {28, 0}, {28, 14}, {28, 20}, {16, 0}, {16, 8}, {16, 11},
 }};
+// clang-format on
 
 constexpr int kHuesPerRun = 24;
 constexpr int kFirstHueRegister = 32;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "machine/screen.h"
 #include "services/fonts.h"
 #include "services/graphics_screen.h"
 #include "services/programming_error.h"
-#include "machine/screen.h"
 
 namespace askalot {
 
@@ -55,8 +55,7 @@ void TextScreen::printLinesAt(std::span<const PlacedLine> lines) {
 void TextScreen::locate(int row, int column) {
     const int lastRow = keyLineShown_ ? rows_ - 1 : rows_;
     if (row < 1 || row > lastRow || column < 1 || column > columns_) {
-        reportProgrammingError("locate outside the text grid",
-                               std::to_string(row) + "," + std::to_string(column), 0);
+        reportProgrammingError("locate outside the text grid", std::to_string(row) + "," + std::to_string(column), 0);
         return;
     }
     setCursor(row, column);

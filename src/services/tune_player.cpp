@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "machine/ticks.h"
 #include "services/ascii.h"
 #include "services/event_pump.h"
 #include "services/keyboard.h"
 #include "services/programming_error.h"
-#include "machine/ticks.h"
 
 namespace askalot {
 namespace {

@@ -167,8 +167,14 @@ private:
         long sounding = q;
         long silent = 0;
         switch (settings_.articulation) {
-            case Articulation::Normal: sounding = q * 7 / 8; silent = q / 8; break;
-            case Articulation::Staccato: sounding = q * 3 / 4; silent = q / 4; break;
+            case Articulation::Normal:
+                sounding = q * 7 / 8;
+                silent = q / 8;
+                break;
+            case Articulation::Staccato:
+                sounding = q * 3 / 4;
+                silent = q / 4;
+                break;
             case Articulation::Legato: break;
         }
         const auto frequency = static_cast<uint16_t>(noteFrequency(semitone, octave));

@@ -10,9 +10,11 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, tellPageOfEnd, (int status), {
     if (Module.onProgramEnd) Module.onProgramEnd(status);
 });
+// clang-format on
 
 }  // namespace
 

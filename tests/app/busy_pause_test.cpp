@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/pacing.h"
-#include "services/services.h"
 #include "machine/sound_queue.h"
+#include "services/services.h"
 
 namespace askalot {
 namespace {

@@ -1,8 +1,8 @@
-#include "askalot/window_icon_pixels.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
+
+#include "askalot/window_icon_pixels.h"
 
 namespace askalot {
 namespace {

@@ -90,7 +90,8 @@ TEST(QuestionEntry, BackStaysAtTheFirstQuestionAndReEntersThePreviousOne) {
     EXPECT_EQ(rowText(fourth, 16), placed(22, "2)BACK"));
     EXPECT_EQ(rowText(lastOf(result, CheckpointEvent::Key), 1),
               placed(1, "Thank you for using this program from Brindlecote!"));
-    EXPECT_EQ(rowText(snapshotOf(result, CheckpointEvent::Key, 6), 15), placed(20, "Your score is: 50 out of a possible:"));
+    EXPECT_EQ(rowText(snapshotOf(result, CheckpointEvent::Key, 6), 15),
+              placed(20, "Your score is: 50 out of a possible:"));
 }
 
 TEST(QuestionEntry, RefusesEveryCorrectAnswerButOneTwoOrThree) {
@@ -158,8 +159,8 @@ TEST(QuestionEntry, LongQuestionTextsMoveFromBehindTheirPrefixToARowOfTheirOwn) 
             expectRowsEndingAtCursor(result, entryOf(result, CheckpointEvent::Line, questionTextLine(c.k + 1)), rows);
         } else {
             rows.insert(rows.end(), {"Now, take the quiz!", ""});
-            expectRowsEndingAtCursor(result, nextEntryOf(result, CheckpointEvent::Sleep, entryOf(result, CheckpointEvent::Line, 0)),
-                                     rows);
+            expectRowsEndingAtCursor(
+                result, nextEntryOf(result, CheckpointEvent::Sleep, entryOf(result, CheckpointEvent::Line, 0)), rows);
         }
     }
 }

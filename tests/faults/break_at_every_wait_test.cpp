@@ -58,6 +58,7 @@ struct BreakCase {
     std::map<int, std::string> screen;  // every row that is not blank when the stop waits for its key
 };
 
+// clang-format off
 const BreakCase kCases[] = {
     {"LineInputStopsAtOnce", "1<Ctrl+Break>x", CheckpointEvent::Line, 0, 0s,
      {{1, placed(1, kCountPrompt + "1*Break*")}, {2, placed(1, "Hit any key to return to system")}}},
@@ -83,6 +84,7 @@ const BreakCase kCases[] = {
       {16, placed(1, "*Break*")},
       {17, placed(1, "Hit any key to return to system")}}},
 };
+// clang-format on
 
 void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
 

@@ -2,13 +2,14 @@
 // fields that were typed, keeps every promise; told of a field that differs from what the screen shows,
 // they name the promise that the screen breaks.
 
+#include "support/run_invariants.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/headless_run.h"
-#include "support/run_invariants.h"
 
 namespace askalot::testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "app/busy_pause.h"
 #include "machine/platform.h"
-#include "services/services.h"
 #include "machine/program_end.h"
+#include "services/services.h"
 
 namespace askalot {
 namespace {
@@ -58,7 +58,8 @@ TEST(WindowClose, EndsEveryKindOfWaitAtOnce) {
         {"pause with break checks", [](Services& s) { busyPause(s, 8100, BreakChecks::Yes); }},
         {"pause without break checks", [](Services& s) { busyPause(s, 3000, BreakChecks::No); }},
         {"tune", [](Services& s) { s.tunes.play("L1CDEF"); }},
-        {"tone waiting for the one before", [](Services& s) {
+        {"tone waiting for the one before",
+         [](Services& s) {
              s.tunes.tone(40, 10);
              s.tunes.tone(40, 10);
          }},

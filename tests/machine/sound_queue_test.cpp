@@ -61,8 +61,7 @@ TEST(SoundQueue, WaitTestEndsOneTickBeforeTheLastToneStarts) {
         {"a tone alone: its last tick", {{440, 3}}, "BBB..."},
         {"one tick", {{440, 1}}, "...."},
         {"a note: the last tick of its tone", {{440, 3}, {0, 2}}, "BBB.B.."},
-        {"two notes: the last tick before the second", {{440, 2}, {0, 2}, {660, 2}, {0, 2}},
-         "BBBB.B.B.."},
+        {"two notes: the last tick before the second", {{440, 2}, {0, 2}, {660, 2}, {0, 2}}, "BBBB.B.B.."},
         {"tones in a row", {{440, 2}, {660, 2}, {880, 2}}, "BBBB.B.."},
         {"a rest alone", {{0, 3}}, "BBB..."},
     };

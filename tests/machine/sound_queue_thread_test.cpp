@@ -2,8 +2,6 @@
 // thread while the program thread fills it, waiting for room and for the wait test to end. Run under
 // ThreadSanitizer this shows the locking; on any build it shows that nothing is lost or reordered.
 
-#include "machine/sound_queue.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -11,6 +9,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "machine/sound_queue.h"
 
 namespace askalot {
 namespace {

@@ -29,14 +29,13 @@ TEST(Ticks, MapsSamplesAndTimesOntoEachOther) {
     // Sample n plays at n / 48000 s; sample 1 at 20833.33 ns. The samples before a time are those that
     // begin before it.
     const std::pair<Time, int64_t> before[] = {
-        {Time(0), 0}, {Time(1), 1}, {Time(20'833), 1}, {Time(20'834), 2}, {seconds(1), 48'000},
-        {seconds(1'000'000), 48'000'000'000},
+        {Time(0), 0},      {Time(1), 1},         {Time(20'833), 1},
+        {Time(20'834), 2}, {seconds(1), 48'000}, {seconds(1'000'000), 48'000'000'000},
     };
     for (const auto& [time, samples] : before) EXPECT_EQ(ceilTo<Samples>(time).count(), samples) << time.count();
 
     const std::pair<int64_t, Time> at[] = {
-        {0, Time(0)}, {1, Time(20'834)}, {3, Time(62'500)}, {48'000, seconds(1)},
-        {48'000'000'000, seconds(1'000'000)},
+        {0, Time(0)}, {1, Time(20'834)}, {3, Time(62'500)}, {48'000, seconds(1)}, {48'000'000'000, seconds(1'000'000)},
     };
     for (const auto& [sample, time] : at) {
         EXPECT_EQ(ceilTo<Time>(Samples(sample)), time) << sample;

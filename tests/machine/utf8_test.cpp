@@ -15,30 +15,32 @@ TEST(Utf8, DecodesTheFirstCharacterOrRefusesIt) {
     const Utf8Case kCases[] = {
         {"Az", 'A', 1},
         {"\x7F", 0x7F, 1},
-        {"\xC2\x80", 0x80, 2},            // the smallest of two bytes
-        {"\xC3\xA9x", 0xE9, 2},           // e acute, then a letter not taken
+        {"\xC2\x80", 0x80, 2},   // the smallest of two bytes
+        {"\xC3\xA9x", 0xE9, 2},  // e acute, then a letter not taken
         {"\xDF\xBF", 0x7FF, 2},
-        {"\xE0\xA0\x80", 0x800, 3},       // the smallest of three bytes
-        {"\xE2\x82\xAC", 0x20AC, 3},      // the euro sign
-        {"\xED\x9F\xBF", 0xD7FF, 3},      // just below the surrogates
-        {"\xEF\xBB\xBF", 0xFEFF, 3},      // the byte order mark is a character like any other
-        {"\xF0\x90\x80\x80", 0x10000, 4}, // the smallest of four bytes
+        {"\xE0\xA0\x80", 0x800, 3},        // the smallest of three bytes
+        {"\xE2\x82\xAC", 0x20AC, 3},       // the euro sign
+        {"\xED\x9F\xBF", 0xD7FF, 3},       // just below the surrogates
+        {"\xEF\xBB\xBF", 0xFEFF, 3},       // the byte order mark is a character like any other
+        {"\xF0\x90\x80\x80", 0x10000, 4},  // the smallest of four bytes
         {"\xF4\x8F\xBF\xBF", 0x10FFFF, 4},
         {"", 0, 0},
-        {"\x80", 0, 0},                   // a continuation byte leads
+        {"\x80", 0, 0},  // a continuation byte leads
         {"\xFF", 0, 0},
-        {"\xF8\x88\x80\x80\x80", 0, 0},   // five bytes
-        {"\xC3", 0, 0},                   // cut short
+        {"\xF8\x88\x80\x80\x80", 0, 0},  // five bytes
+        {"\xC3", 0, 0},                  // cut short
         {"\xE2\x82", 0, 0},
-        {"\xC3" "A", 0, 0},               // a continuation missing
+        {"\xC3"
+         "A",
+         0, 0},  // a continuation missing
         {"\xE2\x28\xA1", 0, 0},
-        {"\xC0\xBC", 0, 0},               // an overlong '<'
+        {"\xC0\xBC", 0, 0},  // an overlong '<'
         {"\xC1\xBF", 0, 0},
-        {"\xE0\x9F\xBF", 0, 0},           // an overlong U+07FF
-        {"\xF0\x8F\xBF\xBF", 0, 0},       // an overlong U+FFFF
-        {"\xED\xA0\x80", 0, 0},           // a surrogate
+        {"\xE0\x9F\xBF", 0, 0},      // an overlong U+07FF
+        {"\xF0\x8F\xBF\xBF", 0, 0},  // an overlong U+FFFF
+        {"\xED\xA0\x80", 0, 0},      // a surrogate
         {"\xED\xBF\xBF", 0, 0},
-        {"\xF4\x90\x80\x80", 0, 0},       // past U+10FFFF
+        {"\xF4\x90\x80\x80", 0, 0},  // past U+10FFFF
     };
     for (const Utf8Case& c : kCases) {
         const Utf8Char decoded = firstUtf8Char(c.text);

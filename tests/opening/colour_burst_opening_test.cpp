@@ -18,7 +18,9 @@ using testing::rowText;
 using testing::runScript;
 
 // The opening ends in its two-second sleep over the banner: the first checkpoint of every run.
-const Snapshot& bannerOf(const HeadlessResult& run) { return run.snapshots.at(indexesOf(run, CheckpointEvent::Sleep).at(0)); }
+const Snapshot& bannerOf(const HeadlessResult& run) {
+    return run.snapshots.at(indexesOf(run, CheckpointEvent::Sleep).at(0));
+}
 
 const HeadlessResult& noonRun() {
     static const HeadlessResult run = runScript("");
@@ -101,7 +103,8 @@ TEST(ColourBurstOpeningTest, BurstsOutsideTheDiscShadeOutToTheirRims) {
             if (!insideDisc(x, y)) seen[banner.pixel(x, y)] = true;
         }
     }
-    for (int colour = 1; colour < 256; ++colour) EXPECT_EQ(seen[static_cast<std::size_t>(colour)], colour <= 48) << colour;
+    for (int colour = 1; colour < 256; ++colour)
+        EXPECT_EQ(seen[static_cast<std::size_t>(colour)], colour <= 48) << colour;
 }
 
 TEST(ColourBurstOpeningTest, TheClockDecidesWhereTheBurstsFall) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <initializer_list>
+// clang-format off
 #include <stdexcept>
 #include <set>
 #include <string>
@@ -35,13 +36,15 @@ const HeadlessResult& run() {
     static const HeadlessResult result = runScript("");
     return result;
 }
-
+// clang-format on
 
 void addLine(Pixels& pixels, std::pair<int, int> from, std::pair<int, int> to) {
     const int steps = std::max(std::abs(to.first - from.first), std::abs(to.second - from.second));
+    // clang-format off
     for (int i = 0; i <= steps; ++i) {
         pixels.insert({from.first + (to.first - from.first) * i / steps, from.second + (to.second - from.second) * i / steps});
     }
+    // clang-format on
 }
 
 // The 20 title pauses, the pause between the sparkles, and the sleep that ends the screen.
@@ -131,6 +134,7 @@ TEST(LogoScreenTest, SparkleGrowsFromAThreePixelCrossToAFivePixelOne) {
     EXPECT_EQ(colours, (std::set<int>{0, 2, 5, 9, 14}));
 }
 
+// clang-format off
 TEST(LogoScreenTest, ScaleRunsAndJinglePlayWithoutGapsAndTheSparkleFollowsTheJingle) {
     struct Note {
         int frequency;
@@ -173,6 +177,7 @@ TEST(LogoScreenTest, ScaleRunsAndJinglePlayWithoutGapsAndTheSparkleFollowsTheJin
     EXPECT_GE(sparklePause.tick + 1, lowC.tick);
     EXPECT_LT(sparklePause.tick, lowC.tick + lowC.item.ticks);
 }
+// clang-format on
 
 }  // namespace
 }  // namespace askalot

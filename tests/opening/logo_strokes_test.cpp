@@ -6,8 +6,8 @@
 #include <string_view>
 #include <utility>
 
-#include "services/graphics_screen.h"
 #include "machine/screen.h"
+#include "services/graphics_screen.h"
 #include "services/text_screen.h"
 #include "support/pixels.h"
 
@@ -18,9 +18,7 @@ using testing::Pixels;
 
 class LogoStrokesTest : public ::testing::Test {
 protected:
-    LogoStrokesTest() {
-        graphics.setMode(13);
-    }
+    LogoStrokesTest() { graphics.setMode(13); }
 
     void drawLogo() {
         for (const std::string_view strokes : kLogoStrokes) graphics.draw(strokes);
@@ -65,7 +63,8 @@ TEST_F(LogoStrokesTest, LettersAreOutlinesOnePixelWide) {
     // A solid stroke or a fill would show a 2 x 2 block somewhere.
     for (int y = 30; y < 142; ++y) {
         for (int x = 90; x < 221; ++x) {
-            const bool block = screen.pixel(x, y) && screen.pixel(x + 1, y) && screen.pixel(x, y + 1) && screen.pixel(x + 1, y + 1);
+            const bool block =
+                screen.pixel(x, y) && screen.pixel(x + 1, y) && screen.pixel(x, y + 1) && screen.pixel(x + 1, y + 1);
             EXPECT_FALSE(block) << x << "," << y;
         }
     }

@@ -25,8 +25,12 @@ const HeadlessResult& run() {
 }
 
 // The sleeps of the opening: 2 s banner, 2 s logo, then 1 s welcome, 5 s after its tune, 6 s notes.
-const ManifestEntry& sleepEntry(int n) { return run().manifest.at(indexesOf(run(), CheckpointEvent::Sleep).at(static_cast<std::size_t>(n))); }
-const Snapshot& sleepSnapshot(int n) { return run().snapshots.at(indexesOf(run(), CheckpointEvent::Sleep).at(static_cast<std::size_t>(n))); }
+const ManifestEntry& sleepEntry(int n) {
+    return run().manifest.at(indexesOf(run(), CheckpointEvent::Sleep).at(static_cast<std::size_t>(n)));
+}
+const Snapshot& sleepSnapshot(int n) {
+    return run().snapshots.at(indexesOf(run(), CheckpointEvent::Sleep).at(static_cast<std::size_t>(n)));
+}
 constexpr int kWelcome = 2;
 constexpr int kAfterTune = 3;
 constexpr int kNotes = 4;
@@ -73,6 +77,7 @@ TEST_P(WelcomeScreensTest, WhiteLinesInsideARedFrameOnBlack) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Screens, WelcomeScreensTest,
     ::testing::Values(
@@ -83,6 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {16, std::string(19, ' ') + "title of your quiz or one of the questions,"},
                     {18, std::string(16, ' ') + "you must put the entire phrase in quotation marks."}}}),
     [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(WelcomeTuneTest, PlaysAfterTheFirstSleepInOctaveOneWithFifteenthNotes) {
     const std::vector<int> tune{131, 147, 165, 175, 165, 147, 131, 175, 165, 147, 131, 147, 131};

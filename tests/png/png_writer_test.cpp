@@ -1,10 +1,10 @@
 #include "png/png_writer.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <map>
 #include <string>
+#include <zlib.h>
 
 #include "support/png_chunks.h"
 

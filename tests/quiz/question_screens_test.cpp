@@ -53,7 +53,9 @@ protected:
         return entryOf(run(), CheckpointEvent::Line, 2 + 50 + static_cast<std::size_t>(k - 1));
     }
     // The key checkpoints: the instructions' key, then one per verdict.
-    static const ManifestEntry& verdictKey(int k) { return entryOf(run(), CheckpointEvent::Key, static_cast<std::size_t>(k)); }
+    static const ManifestEntry& verdictKey(int k) {
+        return entryOf(run(), CheckpointEvent::Key, static_cast<std::size_t>(k));
+    }
 
 private:
     static inline HeadlessResult* run_ = nullptr;
@@ -87,7 +89,8 @@ TEST_F(QuestionScreens, OnlyTheExactAnswerIsCorrect) {
              {20, placed(20, "Press any key to continue.")}});
     }
     // Four correct selections of ten.
-    EXPECT_EQ(rowText(snapshotOf(run(), CheckpointEvent::Key, 11), 15), placed(20, "Your score is: 40 out of a possible:"));
+    EXPECT_EQ(rowText(snapshotOf(run(), CheckpointEvent::Key, 11), 15),
+              placed(20, "Your score is: 40 out of a possible:"));
 }
 
 TEST(QuestionScreen, LongTextsWrapAndTheChoicesArePrintedOverThem) {
@@ -103,14 +106,15 @@ TEST(QuestionScreen, LongTextsWrapAndTheChoicesArePrintedOverThem) {
     std::string row15 = choice + question.substr(160 + 58, 22);
     row15.replace(21, 2, "2)");
     expectScreen(snapshotOf(result, CheckpointEvent::Line, 7),
-                 withCursor(entryOf(result, CheckpointEvent::Line, 7), {
-                     {10, placed(15, "Question #1")},
-                     {13, question.substr(0, 80)},
-                     {14, row14},
-                     {15, row15},
-                     {16, placed(1, question.substr(240)).replace(21, 6, "3)Blue")},
-                     {18, placed(15, "Enter selection (1 2 3)? ")},
-                 }));
+                 withCursor(entryOf(result, CheckpointEvent::Line, 7),
+                            {
+                                {10, placed(15, "Question #1")},
+                                {13, question.substr(0, 80)},
+                                {14, row14},
+                                {15, row15},
+                                {16, placed(1, question.substr(240)).replace(21, 6, "3)Blue")},
+                                {18, placed(15, "Enter selection (1 2 3)? ")},
+                            }));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ TEST_P(QuizIntroBanner, TitleBannerFromColumn30AndTheInstructions) {
         {19, placed(20, "typing 1, 2, or 3 and pressing <ENTER>.")},
     };
     // The key prompt comes only after the pause.
-    const ManifestEntry& pause = entryOf(result, CheckpointEvent::Pause, indexesOf(result, CheckpointEvent::Pause).size() - 2);
+    const ManifestEntry& pause =
+        entryOf(result, CheckpointEvent::Pause, indexesOf(result, CheckpointEvent::Pause).size() - 2);
     EXPECT_EQ(pause.value, 3000);
     expectScreen(snapshotOf(result, pause), rows);
     rows[23] = placed(25, "PRESS ANY KEY TO CONTINUE.");

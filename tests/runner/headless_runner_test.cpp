@@ -1,20 +1,19 @@
 #include "runner/headless_runner.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include "png/png_writer.h"
 #include "backends/virtual/virtual_platform.h"
-#include "runner/wav_writer.h"
 #include "machine/square_wave.h"
-#include "support/headless_run.h"
-
+#include "png/png_writer.h"
+#include "runner/wav_writer.h"
 #include "support/file_contents.h"
+#include "support/headless_run.h"
 
 namespace askalot {
 namespace {

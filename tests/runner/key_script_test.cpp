@@ -27,6 +27,7 @@ TEST_P(KeyScriptPresses, ReadsAsThePressesOfTheKeyboard) {
 
 const KeyEvent kCtrlLeft{.key = Key::Left, .ctrl = true};
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Forms, KeyScriptPresses,
     ::testing::Values(
@@ -61,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Code page 437's upper half; a byte order mark at the start is no key.
         ScriptCase{"\xEF\xBB\xBF\xC3\xA9\xE2\x96\x91\xC2\xA0\xCE\xB1",
                    {typed(0x82), typed(0xB0), typed(0xFF), typed(0xE0)}}));
+// clang-format on
 
 struct ErrorCase {
     const char* script;
@@ -80,6 +82,7 @@ TEST_P(KeyScriptErrors, NameTheLineAndColumn) {
                                  std::to_string(GetParam().column) + ": "));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, KeyScriptErrors,
     ::testing::Values(ErrorCase{"ab\tc", 1, 3},               // a control character: type it by name
@@ -101,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"a\xFF", 1, 2},               // not UTF-8
                       ErrorCase{"\xC3", 1, 1},                // cut short
                       ErrorCase{"\xC0\xBC", 1, 1}));          // an overlong '<'
+// clang-format on
 
 }  // namespace
 }  // namespace askalot

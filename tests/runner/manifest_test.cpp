@@ -29,11 +29,13 @@ TEST(Manifest, WritesOneJsonObjectPerCheckpoint) {
 }
 
 TEST(Manifest, NamesEveryEvent) {
+    // clang-format off
     const std::pair<CheckpointEvent, const char*> cases[] = {
         {CheckpointEvent::Line, "line"},   {CheckpointEvent::Key, "key"},     {CheckpointEvent::Sleep, "sleep"},
         {CheckpointEvent::Pause, "pause"}, {CheckpointEvent::Break, "break"}, {CheckpointEvent::Exit, "exit"},
         {CheckpointEvent::ScriptEnd, "script-end"},
     };
+    // clang-format on
     for (const auto& [event, name] : cases) EXPECT_EQ(nameOf(event), name);
 }
 

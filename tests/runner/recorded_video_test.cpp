@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "backends/sdl/argb_picture.h"
 #include "runner/frame_scaler.h"
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"
-#include "backends/sdl/argb_picture.h"
 #include "support/video_decoding.h"
 
 namespace askalot {
@@ -204,11 +204,11 @@ TEST_P(RecordedVideo, ShowsTheSnapshotsAndPlaysTheSoundInStep) {
         const std::size_t onset = onsetAfter(video.audio, sampleAt(silence + 0.003));
         const double heardAt = video.audioStart + static_cast<double>(onset) / video.sampleRate;
         // Within a frame, and much closer: the codecs smear an onset by a few samples at most.
-        EXPECT_NEAR(heardAt, start, 0.002) << "the note at " << start << " s is heard " << (heardAt - start) * 1000
-                                           << " ms off";
+        EXPECT_NEAR(heardAt, start, 0.002)
+            << "the note at " << start << " s is heard " << (heardAt - start) * 1000 << " ms off";
         largestOffset = std::max(largestOffset, std::abs(heardAt - start));
-        const double pitch = pitchBetween(video.audio, sampleAt(start + 0.01), sampleAt(start + length - 0.01),
-                                          video.sampleRate);
+        const double pitch =
+            pitchBetween(video.audio, sampleAt(start + 0.01), sampleAt(start + length - 0.01), video.sampleRate);
         const double expected = 1193182.0 / (1193180 / note.frequency);
         EXPECT_NEAR(pitch, expected, expected * 0.005) << "the note at " << start << " s";
     }

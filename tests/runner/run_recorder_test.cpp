@@ -1,10 +1,10 @@
 #include "runner/run_recorder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "support/file_contents.h"
 

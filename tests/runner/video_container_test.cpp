@@ -6,6 +6,7 @@ namespace askalot {
 namespace {
 
 TEST(VideoContainer, IsToldByTheExtensionInAnyCase) {
+    // clang-format off
     const std::pair<const char*, std::optional<VideoContainer>> cases[] = {
         {"quiz.mp4", VideoContainer::Mp4},   {"runs/Quiz.MP4", VideoContainer::Mp4},
         {"quiz.webm", VideoContainer::WebM}, {"quiz.gif", VideoContainer::Gif},
@@ -13,6 +14,7 @@ TEST(VideoContainer, IsToldByTheExtensionInAnyCase) {
         {"mp4", std::nullopt},               {".mp4", std::nullopt},
         {"quiz.", std::nullopt},             {"quiz.mkv", std::nullopt},
     };
+    // clang-format on
     for (const auto& [name, container] : cases) EXPECT_EQ(videoContainerOf(name), container) << name;
 }
 

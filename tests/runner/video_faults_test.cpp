@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <filesystem>
+#include <fstream>
 #include <signal.h>
+#include <sstream>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
 #include <vector>
 
 #include "runner/headless_command.h"
@@ -65,6 +64,7 @@ TEST_P(RefusedVideos, ExitWithStatusTwoAndLeaveNothing) {
     EXPECT_EQ(fs::exists(path), c.inTheWay != InTheWay::Nothing);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Faults, RefusedVideos,
     ::testing::Values(
@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedVideo{"/nonexistent/run.mp4", InTheWay::Nothing, "cannot write the video /nonexistent/run.mp4"},
         RefusedVideo{"folder.webm", InTheWay::Folder, "cannot write the video"},
         RefusedVideo{"fifo.gif", InTheWay::Fifo, "not a plain file"}));
+// clang-format on
 
 // The runner as a process whose files may grow to `limit` bytes, as on a disk that fills up: writes beyond
 // it fail (SIGXFSZ ignored, as a full disk sends none). Returns the exit status.

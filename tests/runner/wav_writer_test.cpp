@@ -27,12 +27,12 @@ TEST(WavWriter, WritesAMonoSixteenBitPcmHeaderAndTheSamples) {
     EXPECT_EQ(textAt(wav, 8), "WAVE");
     EXPECT_EQ(textAt(wav, 12), "fmt ");
     EXPECT_EQ(littleEndian(wav, 16, 4), 16u);
-    EXPECT_EQ(littleEndian(wav, 20, 2), 1u);       // PCM
-    EXPECT_EQ(littleEndian(wav, 22, 2), 1u);       // mono
-    EXPECT_EQ(littleEndian(wav, 24, 4), 48000u);   // samples a second
-    EXPECT_EQ(littleEndian(wav, 28, 4), 96000u);   // bytes a second
-    EXPECT_EQ(littleEndian(wav, 32, 2), 2u);       // bytes a frame
-    EXPECT_EQ(littleEndian(wav, 34, 2), 16u);      // bits a sample
+    EXPECT_EQ(littleEndian(wav, 20, 2), 1u);      // PCM
+    EXPECT_EQ(littleEndian(wav, 22, 2), 1u);      // mono
+    EXPECT_EQ(littleEndian(wav, 24, 4), 48000u);  // samples a second
+    EXPECT_EQ(littleEndian(wav, 28, 4), 96000u);  // bytes a second
+    EXPECT_EQ(littleEndian(wav, 32, 2), 2u);      // bytes a frame
+    EXPECT_EQ(littleEndian(wav, 34, 2), 16u);     // bits a sample
     EXPECT_EQ(textAt(wav, 36), "data");
     EXPECT_EQ(littleEndian(wav, 40, 4), 10u);
     for (std::size_t i = 0; i < samples.size(); ++i) {

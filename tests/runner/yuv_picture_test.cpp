@@ -25,8 +25,8 @@ Yuv convertOne(uint32_t argb) {
 
 TEST(YuvPicture, GivesBt709VideoLevels) {
     const std::pair<uint32_t, Yuv> cases[] = {
-        {0xFF000000, {16, 128, 128}},  {0xFFFFFFFF, {235, 128, 128}}, {0xFFFF0000, {63, 102, 240}},
-        {0xFF00FF00, {173, 42, 26}},   {0xFF0000FF, {32, 240, 118}},  {0xFF555555, {89, 128, 128}},
+        {0xFF000000, {16, 128, 128}}, {0xFFFFFFFF, {235, 128, 128}}, {0xFFFF0000, {63, 102, 240}},
+        {0xFF00FF00, {173, 42, 26}},  {0xFF0000FF, {32, 240, 118}},  {0xFF555555, {89, 128, 128}},
     };
     for (const auto& [argb, expected] : cases) {
         const Yuv yuv = convertOne(argb);

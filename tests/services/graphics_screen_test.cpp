@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "services/palettes.h"
 #include "machine/screen.h"
+#include "services/palettes.h"
 #include "services/text_screen.h"
 #include "support/pixels.h"
 
@@ -129,7 +129,7 @@ TEST_F(GraphicsScreenTest, TheFrameStringDrawsExactlyItsRectangle) {
 }
 
 TEST(RoundHalfEven, RoundsHalvesToTheEvenNeighbour) {
-    const std::pair<float, int> cases[] = {{122.5f, 122}, {123.5f, 124}, {-0.5f, 0}, {-1.5f, -2}, {-2.5f, -2},
+    const std::pair<float, int> cases[] = {{122.5f, 122}, {123.5f, 124}, {-0.5f, 0},   {-1.5f, -2}, {-2.5f, -2},
                                            {2.49f, 2},    {2.51f, 3},    {-2.51f, -3}, {7.0f, 7}};
     for (const auto& [value, rounded] : cases) EXPECT_EQ(roundHalfEven(value), rounded) << value;
 }
@@ -233,8 +233,8 @@ TEST_F(GraphicsScreenTest, BlindMovesDrawNothing) {
 TEST_F(GraphicsScreenTest, DiagonalMovesDrawExactDiagonals) {
     graphics.setMode(13);
     graphics.draw("E2F2G2H2");
-    EXPECT_EQ(pixelsOf(15), (Pixels{{160, 100}, {161, 99}, {162, 98}, {163, 99}, {164, 100}, {163, 101}, {162, 102},
-                                    {161, 101}}));
+    EXPECT_EQ(pixelsOf(15),
+              (Pixels{{160, 100}, {161, 99}, {162, 98}, {163, 99}, {164, 100}, {163, 101}, {162, 102}, {161, 101}}));
     EXPECT_EQ(graphics.lastPoint(), (Point{160, 100}));
 }
 

@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "machine/screen.h"
 #include "services/event_pump.h"
 #include "services/keyboard.h"
-#include "machine/screen.h"
 #include "services/text_screen.h"
 #include "support/fake_platform.h"
 #include "support/screen_text.h"
@@ -109,8 +109,11 @@ TEST_F(LineReaderTest, EditingKeys) {
          {"abc", kHome, kIns, namedKey(Key::Up), namedKey(Key::Down), namedKey(Key::PgUp), namedKey(Key::PgDn),
           ctrlKey(Key::Home), ctrlKey(Key::PgDn), withShift(Key::Tab), altLetter('A'), characterKey(7),
           characterKey(12), withShift(Key::F1), ctrlKey(Key::F2), KeyEvent{.key = Key::F3, .alt = true}, "x"},
-         "xabc", 13},
-        {"ignored keys", {"a", namedKey(Key::Other), namedKey(Key::Shift), namedKey(Key::Ctrl), characterKey(30), "b"}, "ab"},
+         "xabc",
+         13},
+        {"ignored keys",
+         {"a", namedKey(Key::Other), namedKey(Key::Shift), namedKey(Key::Ctrl), characterKey(30), "b"},
+         "ab"},
         {"ctrl letters that type", {characterKey(1), characterKey(26), characterKey(19)}, "\x01\x1a\x13"},
         {"ctrl equivalents",
          {"abc", characterKey(11), characterKey(18), "x", characterKey(14), characterKey(29), characterKey(8),
@@ -335,9 +338,11 @@ TEST_F(LineReaderTest, NoKeySequenceLeavesTheLimitsOrTheTextArea) {
     text.applyMode(kMode13);
     text.locate(25, 1);
     text.printText("bottom");
+    // clang-format off
     const KeyEvent keys[] = {kHome, kEnd, kLeft, kRight, kIns, kDel, kBackspace, kTab, kEsc,
                              ctrlKey(Key::Left), ctrlKey(Key::Right), ctrlKey(Key::End), characterKey('q'),
                              characterKey(' '), characterKey(255)};
+    // clang-format on
     std::mt19937 random(7);
     for (int line = 0; line < 20; ++line) {
         text.locate(1 + line % 24, 1 + line % 40);

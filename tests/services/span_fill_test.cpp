@@ -40,6 +40,7 @@ struct FillCase {
     Picture after;
 };
 
+// clang-format off
 const FillCase kFillCases[] = {
     {"bounded by the border, other colours and the paint colour painted over",
      {"000000", "011110", "012310", "015510", "011110"}, 2, 2, 3, 1,
@@ -60,6 +61,7 @@ const FillCase kFillCases[] = {
     {"a span already all paint colour is not spread from", {"5555", "2222", "5555"}, 0, 2, 2, 1,
      {"5555", "2222", "2222"}},
 };
+// clang-format on
 
 TEST(SpanFill, FillsTheRegionAroundTheStart) {
     Screen screen;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "machine/screen.h"
 #include "services/fonts.h"
 #include "services/graphics_screen.h"
-#include "machine/screen.h"
 #include "support/screen_text.h"
 
 namespace askalot {
@@ -60,17 +60,19 @@ TEST_F(TextScreenTest, NewRowRuleAndPendingCursor) {
         int firstRow, firstColumn;  // where the text's first character lands
         int endRow, endColumn;      // the cursor afterwards (81 = pending)
     };
+    // clang-format off
     const Case cases[] = {
-        {5, 70, 20, 6, 1, 6, 21},    // 11 columns left: a line end first
-        {5, 61, 20, 5, 61, 5, 81},   // fits exactly: ends pending
+        {5, 70, 20, 6, 1, 6, 21},   // 11 columns left: a line end first
+        {5, 61, 20, 5, 61, 5, 81},  // fits exactly: ends pending
         {5, 70, 11, 5, 70, 5, 81},
-        {5, 1, 100, 5, 1, 6, 21},    // longer than a row at column 1: wraps, no line end before
+        {5, 1, 100, 5, 1, 6, 21},  // longer than a row: wraps, no line end before
         {5, 1, 80, 5, 1, 5, 81},
         {5, 1, 81, 5, 1, 6, 2},
         {12, 15, 70, 13, 1, 13, 71},
-        {5, 2, 80, 6, 1, 6, 81},     // too long for the rest of the row: new row, then fills it
+        {5, 2, 80, 6, 1, 6, 81},  // too long for the rest of the row: new row, then fills it
         {5, 70, 0, 5, 70, 5, 70},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "row " << c.row << " column " << c.column << " length " << c.length);
         text.clearScreen();

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "machine/screen.h"
 #include "services/event_pump.h"
 #include "services/keyboard.h"
-#include "machine/screen.h"
 #include "support/sound_fake_platform.h"
 
 namespace askalot {
@@ -34,7 +34,6 @@ struct Rig {
 
 class TunePlayerTest : public ::testing::Test {
 protected:
-
     // The starts of a scale of 73-tick notes (64 on, 9 off) beginning at `tick`.
     static std::vector<Start> scale(int64_t tick, const std::vector<uint16_t>& frequencies) {
         std::vector<Start> starts;

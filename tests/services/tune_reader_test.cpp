@@ -11,11 +11,13 @@ namespace {
 
 using Items = std::vector<SoundItem>;
 
+// clang-format off
 const std::map<std::string, std::string, std::less<>> kTexts = {
     {"SCALE", "CDEFGAB"},
     {"LOOP", "CXLOOP;"},
     {"D1", "CXD2;"}, {"D2", "CXD3;"}, {"D3", "CXD4;"}, {"D4", "CXD5;"}, {"D5", "CXD6;"}, {"D6", "C"},
 };
+// clang-format on
 
 const std::string* lookUp(std::string_view name) {
     const auto found = kTexts.find(name);
@@ -54,15 +56,18 @@ struct Reading {
 };
 
 TEST(ReadTune, LengthsAtTheDefaultTempo) {
+    // clang-format off
     const Reading kCases[] = {
         {"C2", {{1047, 525}, {0, 75}}}, {"C4", {{1047, 262}, {0, 37}}}, {"C5", {{1047, 210}, {0, 30}}},
         {"C10", {{1047, 105}, {0, 15}}}, {"C15", {{1047, 69}, {0, 9}}}, {"C16", {{1047, 64}, {0, 9}}},
         {"P11", {{0, 108}}},
     };
+    // clang-format on
     for (const Reading& c : kCases) EXPECT_EQ(read(c.tune).items, c.items) << c.tune;
 }
 
 TEST(ReadTune, NotesRestsAndSettings) {
+    // clang-format off
     const Reading kCases[] = {
         // blanks, tabs and letter case count for nothing, even between the digits of a number
         {"o 1 l 1\t5 c", {{131, 69}, {0, 9}}},
@@ -83,6 +88,7 @@ TEST(ReadTune, NotesRestsAndSettings) {
         {"XD1;", repeated({{1047, 262}, {0, 37}}, 6)},  // six deep is allowed
         {"L16 O 0 MB MF", {}},
     };
+    // clang-format on
     for (const Reading& c : kCases) {
         const TuneReading reading = read(c.tune);
         EXPECT_FALSE(reading.fault) << c.tune;
@@ -109,6 +115,7 @@ struct Fault {
 };
 
 TEST(ReadTune, StopsAtAFault) {
+    // clang-format off
     const Fault kCases[] = {
         {"CZ", 2}, {"C;", 2}, {"C\x01", 2}, {"O7", 0}, {"O", 0}, {"OC", 0}, {"L0", 0}, {"L65", 0},
         {"T31", 0}, {"T256", 0}, {"P65", 0}, {"P", 0}, {"C0", 0}, {"C65", 0}, {"N85", 0}, {"N", 0},
@@ -116,6 +123,7 @@ TEST(ReadTune, StopsAtAFault) {
         {"MX", 0}, {"CX", 2}, {"XNONE;", 0}, {"X;", 0}, {"XSCALE", 0},
         {"XLOOP;", 12},  // a text that plays itself stops at the seventh level
     };
+    // clang-format on
     for (const Fault& c : kCases) {
         const TuneReading reading = read(c.tune);
         EXPECT_TRUE(reading.fault) << c.tune;
@@ -142,8 +150,8 @@ TEST(ReadTune, NamesTheTextAFaultIsIn) {
 }
 
 TEST(QueueTicksForUnits, AddsHalfAndStopsAtTheLargestCount) {
-    const std::pair<long, uint16_t> kCases[] = {{0, 0}, {1, 1}, {2, 3}, {53, 79}, {43690, 65535}, {43691, 65535},
-                                                {1000000, 65535}};
+    const std::pair<long, uint16_t> kCases[] = {{0, 0},         {1, 1},         {2, 3},          {53, 79},
+                                                {43690, 65535}, {43691, 65535}, {1000000, 65535}};
     for (const auto& [units, ticks] : kCases) EXPECT_EQ(queueTicksForUnits(units), ticks) << units;
 }
 

@@ -13,9 +13,9 @@ namespace askalot::testing {
 
 struct CheckedRun {
     int status = 0;
-    Time endTime{};                    // virtual time when the run ended
-    std::vector<std::string> broken;   // the promises broken, in order
-    std::vector<std::string> fields;   // every field that line input returned
+    Time endTime{};                   // virtual time when the run ended
+    std::vector<std::string> broken;  // the promises broken, in order
+    std::vector<std::string> fields;  // every field that line input returned
     RunInvariants::Seen seen;
 };
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "machine/screen.h"
 #include "runner/command_line.h"
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"
-#include "machine/screen.h"
 #include "support/screen_text.h"
 
 namespace askalot::testing {

@@ -1,9 +1,9 @@
 #include "support/png_chunks.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
+#include <zlib.h>
 
 namespace askalot::testing {
 

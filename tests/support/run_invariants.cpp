@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::string_view kCountPrompt = "How many questions would you like in this quiz? (1 - 10, default 10) ";
 constexpr std::string_view kRedo = "Redo from start";
-constexpr std::array<std::string_view, 10> kOrdinals{"first", "second", "third", "fourth", "fifth",
-                                                    "sixth", "seventh", "eighth", "ninth", "tenth"};
+constexpr std::array<std::string_view, 10> kOrdinals{"first", "second",  "third",  "fourth", "fifth",
+                                                     "sixth", "seventh", "eighth", "ninth",  "tenth"};
 constexpr int kHighestTextRow = 29;  // the bottom row is the function-key line's
 
 // The place of a question screen's lines, as the user has always seen them.

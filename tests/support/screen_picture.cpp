@@ -18,13 +18,11 @@ const ScreenMode& modeOf(const ScreenPicture& picture) {
 }  // namespace
 
 ScreenPicture pictureOf(const Screen& screen) {
-    return {screen.mode(), screen.width(), screen.height(), screen.pixels(), screen.cursorRow(),
-            screen.cursorColumn()};
+    return {screen.mode(), screen.width(), screen.height(), screen.pixels(), screen.cursorRow(), screen.cursorColumn()};
 }
 
 ScreenPicture pictureOf(const Snapshot& snapshot) {
-    return {snapshot.mode, snapshot.width, snapshot.height, snapshot.pixels, snapshot.cursorRow,
-            snapshot.cursorColumn};
+    return {snapshot.mode, snapshot.width, snapshot.height, snapshot.pixels, snapshot.cursorRow, snapshot.cursorColumn};
 }
 
 bool cellShows(const ScreenPicture& picture, int row, int column, uint8_t ch, Cursor cursor) {

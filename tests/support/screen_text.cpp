@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "services/fonts.h"
 #include "machine/screen.h"
+#include "services/fonts.h"
 
 namespace askalot::testing {
 

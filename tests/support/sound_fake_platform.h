@@ -62,9 +62,7 @@ public:
     void pressBreakAt(int64_t tick) { breakTick_ = tick; }
 
 private:
-    static Time tickTime(uint64_t tick) {
-        return floorTo<Time>(QueueTicks(static_cast<int64_t>(tick)));
-    }
+    static Time tickTime(uint64_t tick) { return floorTo<Time>(QueueTicks(static_cast<int64_t>(tick))); }
     void playNextTick() {
         now_ = std::max(now_, tickTime(wave_.ticksPlayed()));
         wave_.skip(wave_.nextTickSample() + 1 - wave_.samplesRendered());

@@ -10,7 +10,7 @@
 namespace askalot::testing {
 
 struct DecodedPicture {
-    double time = 0;      // what was asked for
+    double time = 0;       // what was asked for
     double frameTime = 0;  // the frame shown then began at this time
     int width = 0;
     int height = 0;
@@ -28,13 +28,13 @@ struct DecodedVideo {
     int width = 0;
     int height = 0;
     int frames = 0;
-    double videoEnd = 0;            // the last frame's end
+    double videoEnd = 0;             // the last frame's end
     std::vector<double> frameTimes;  // every frame's start, in order
-    std::string audioCodec;         // empty without sound
+    std::string audioCodec;          // empty without sound
     int sampleRate = 0;
     int channels = 0;
     double audioStart = 0;
-    std::vector<float> audio;  // from audioStart, the first channel
+    std::vector<float> audio;              // from audioStart, the first channel
     std::vector<DecodedPicture> pictures;  // one for each time asked for
 };
 

@@ -1,10 +1,10 @@
 #include "tools/rgba_png.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <map>
 #include <string>
+#include <zlib.h>
 
 #include "support/png_chunks.h"
 

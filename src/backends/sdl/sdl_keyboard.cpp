@@ -15,6 +15,7 @@ struct NamedKey {
     Key key;
 };
 
+// clang-format off
 constexpr std::array kNamedKeys{
     NamedKey{SDLK_F1, Key::F1},        NamedKey{SDLK_F2, Key::F2},         NamedKey{SDLK_F3, Key::F3},
     NamedKey{SDLK_F4, Key::F4},        NamedKey{SDLK_F5, Key::F5},         NamedKey{SDLK_F6, Key::F6},
@@ -27,14 +28,17 @@ constexpr std::array kNamedKeys{
     NamedKey{SDLK_LCTRL, Key::Ctrl},   NamedKey{SDLK_RCTRL, Key::Ctrl},    NamedKey{SDLK_LALT, Key::Alt},
     NamedKey{SDLK_RALT, Key::Alt},     NamedKey{SDLK_MODE, Key::Alt},
 };
+// clang-format on
 
 // The keypad's number keys without Num Lock are the cursor keys printed beneath the digits.
+// clang-format off
 constexpr std::array kKeypadCursorKeys{
     NamedKey{SDLK_KP_7, Key::Home}, NamedKey{SDLK_KP_8, Key::Up},    NamedKey{SDLK_KP_9, Key::PgUp},
     NamedKey{SDLK_KP_4, Key::Left}, NamedKey{SDLK_KP_5, Key::Other}, NamedKey{SDLK_KP_6, Key::Right},
     NamedKey{SDLK_KP_1, Key::End},  NamedKey{SDLK_KP_2, Key::Down},  NamedKey{SDLK_KP_3, Key::PgDn},
     NamedKey{SDLK_KP_0, Key::Ins},  NamedKey{SDLK_KP_PERIOD, Key::Del},
 };
+// clang-format on
 
 constexpr std::array kKeypadOperators{SDLK_KP_DIVIDE, SDLK_KP_MULTIPLY, SDLK_KP_MINUS, SDLK_KP_PLUS};
 
@@ -43,10 +47,12 @@ struct ControlPunctuation {
     SDL_Keycode sdl;
     uint8_t character;
 };
+// clang-format off
 constexpr std::array kControlPunctuation{
     ControlPunctuation{SDLK_LEFTBRACKET, 27}, ControlPunctuation{SDLK_BACKSLASH, 28},
     ControlPunctuation{SDLK_RIGHTBRACKET, 29}, ControlPunctuation{SDLK_6, 30}, ControlPunctuation{SDLK_MINUS, 31},
 };
+// clang-format on
 
 template <typename Table>
 std::optional<Key> lookUp(const Table& table, SDL_Keycode sdl) {

@@ -71,8 +71,8 @@ long SdlPlatform::timeOfDayCentiseconds() {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
     std::tm local{};
     localtime_r(&seconds, &local);
-    const auto sinceSecond = std::chrono::duration_cast<std::chrono::milliseconds>(
-        clock - std::chrono::system_clock::from_time_t(seconds));
+    const auto sinceSecond =
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock - std::chrono::system_clock::from_time_t(seconds));
     const long centiseconds = std::clamp(static_cast<long>(sinceSecond.count() / 10), 0L, 99L);
     return ((local.tm_hour * 60L + local.tm_min) * 60L + local.tm_sec) * 100L + centiseconds;
 }
@@ -130,21 +130,15 @@ std::optional<Input> SdlPlatform::waitForInput(Time deadline) {
 
 bool SdlPlatform::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT:
-            throw ProgramEnd{0};
-        case SDL_KEYDOWN:
-            handleKeyDown(event.key);
-            return false;
-        case SDL_KEYUP:
-            modifiers_ = event.key.keysym.mod;
-            return false;
+        case SDL_QUIT: throw ProgramEnd{0};
+        case SDL_KEYDOWN: handleKeyDown(event.key); return false;
+        case SDL_KEYUP: modifiers_ = event.key.keysym.mod; return false;
         case SDL_TEXTINPUT:
             if (textCounts(modifiers_)) {
                 for (const Input& input : inputsOfText(event.text.text)) inputs_.push_back(input);
             }
             return false;
-        default:
-            break;
+        default: break;
     }
     if (event.type == wakeEvent_) {
         wakePending_ = false;
@@ -168,8 +162,7 @@ void SdlPlatform::handleKeyDown(const SDL_KeyboardEvent& key) {
         case KeyDownMeaning::Kind::FullScreenToggle:
             if (key.repeat == 0) window_.toggleFullScreen();
             break;
-        case KeyDownMeaning::Kind::TextFollows:
-            break;
+        case KeyDownMeaning::Kind::TextFollows: break;
     }
 }
 

@@ -14,9 +14,9 @@
 #include <deque>
 #include <optional>
 
-#include "machine/platform.h"
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_window.h"
+#include "machine/platform.h"
 
 namespace askalot {
 
@@ -59,8 +59,8 @@ private:
     std::atomic<bool> wakePending_ = false;  // a wake event is on its way; set by the sound side
     const Screen* screen_ = nullptr;
     Time lastPresent_ = -std::chrono::hours(1);
-    Time lastBlocked_{};  // when a wait last blocked
-    Time lastPolled_{};   // when a wait that does not block last asked for events
+    Time lastBlocked_{};      // when a wait last blocked
+    Time lastPolled_{};       // when a wait that does not block last asked for events
     uint16_t modifiers_ = 0;  // as of the last key event, for judging the text events that follow it
     std::deque<Input> inputs_;
     SdlAudio audio_;  // last: the sound stops before anything it wakes goes away

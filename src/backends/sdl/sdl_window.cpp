@@ -123,8 +123,7 @@ void SdlWindow::convert(const Screen& screen) {
 }
 
 // The texture in `texture`, made anew when it is missing or of another size.
-SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int width, int height,
-                                      SDL_ScaleMode scaling) {
+SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int width, int height, SDL_ScaleMode scaling) {
     int currentWidth = 0;
     int currentHeight = 0;
     if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &currentWidth, &currentHeight) == 0 &&

@@ -14,7 +14,6 @@
 
 #include "backends/sdl/picture_layout.h"
 #include "backends/sdl/smooth_scaler.h"
-
 #include "backends/sdl/window_icon.h"
 
 namespace askalot {

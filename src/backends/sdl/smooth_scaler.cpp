@@ -45,8 +45,8 @@ std::vector<SmoothScaler::Tap> SmoothScaler::taps(int sources, int factor, int o
 }
 
 void SmoothScaler::prepare(const Screen& screen, ScaleFactors factors, int width, int height) {
-    if (screen.width() == sourceWidth_ && screen.height() == sourceHeight_ && factors == factors_ &&
-        width == width_ && height == height_) {
+    if (screen.width() == sourceWidth_ && screen.height() == sourceHeight_ && factors == factors_ && width == width_ &&
+        height == height_) {
         return;
     }
     sourceWidth_ = screen.width();

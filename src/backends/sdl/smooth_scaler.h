@@ -19,8 +19,7 @@ class SmoothScaler {
 public:
     // Writes `screen`, enlarged by `factors` and smoothed to width x height, as ARGB8888 pixels into rows
     // of `pitch` bytes.
-    void scale(const Screen& screen, ScaleFactors factors, int width, int height, void* destination,
-               std::size_t pitch);
+    void scale(const Screen& screen, ScaleFactors factors, int width, int height, void* destination, std::size_t pitch);
 
     // One output pixel along an axis: the two source pixels it lies between and the second's weight.
     struct Tap {

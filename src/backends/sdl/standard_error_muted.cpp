@@ -1,9 +1,8 @@
 #include "backends/sdl/standard_error_muted.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cstdio>
 
 namespace askalot {
 

@@ -24,6 +24,7 @@ WebAudio* theAudio = nullptr;
 
 // Whether the page started an audio context at 48000 Hz with the user's first click or key; if so, it
 // calls askalot_render_audio for every buffer from now on.
+// clang-format off
 EM_JS(int, startPageAudio, (int bufferSamples), {
     const context = Module.audioContext;
     if (!context || context.state !== 'running' || context.sampleRate !== 48000) return 0;
@@ -39,12 +40,16 @@ EM_JS(int, startPageAudio, (int bufferSamples), {
     Module.audioProcessor = processor;
     return 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, stopPageAudio, (), {
     if (Module.audioProcessor) Module.audioProcessor.disconnect();
     Module.audioProcessor = null;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, restPageAudio, (int resting), {
     if (resting) {
         Module.audioContext.suspend();
@@ -52,6 +57,7 @@ EM_JS(void, restPageAudio, (int resting), {
         Module.audioContext.resume();
     }
 });
+// clang-format on
 
 }  // namespace
 

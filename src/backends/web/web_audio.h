@@ -45,12 +45,12 @@ private:
     SoundLookahead lookahead_;
     SquareWave audibleWave_;
     SquareWave silentWave_;
-    std::vector<int16_t> samples_;  // the buffer being rendered
-    uint64_t idleSamples_ = 0;  // rendered in a row with nothing queued
-    bool resting_ = false;      // the context is suspended until sound is queued again
-    Time lastRenderTime_{};     // when the context last asked for samples
+    std::vector<int16_t> samples_;   // the buffer being rendered
+    uint64_t idleSamples_ = 0;       // rendered in a row with nothing queued
+    bool resting_ = false;           // the context is suspended until sound is queued again
+    Time lastRenderTime_{};          // when the context last asked for samples
     uint64_t lastRenderSample_ = 0;  // the samples rendered by then
-    bool stalled_ = false;      // the context has not asked for samples for a while: the queue plays silently
+    bool stalled_ = false;           // the context has not asked for samples for a while: the queue plays silently
 };
 
 }  // namespace askalot

@@ -8,6 +8,7 @@ namespace askalot {
 
 namespace {
 
+// clang-format off
 EM_JS(void, putPixels, (const uint8_t* rgba, int width, int height), {
     const canvas = Module.canvas;
     if (canvas.width !== width || canvas.height !== height) {
@@ -18,6 +19,7 @@ EM_JS(void, putPixels, (const uint8_t* rgba, int width, int height), {
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext('2d', {alpha : false}).putImageData(new ImageData(pixels, width, height), 0, 0);
 });
+// clang-format on
 
 }  // namespace
 

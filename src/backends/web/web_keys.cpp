@@ -39,8 +39,8 @@ struct ControlPunctuation {
     uint8_t character;
 };
 constexpr std::array kControlPunctuation{
-    ControlPunctuation{"BracketLeft", 27}, ControlPunctuation{"Backslash", 28},
-    ControlPunctuation{"BracketRight", 29}, ControlPunctuation{"Digit6", 30}, ControlPunctuation{"Minus", 31},
+    ControlPunctuation{"BracketLeft", 27}, ControlPunctuation{"Backslash", 28}, ControlPunctuation{"BracketRight", 29},
+    ControlPunctuation{"Digit6", 30},      ControlPunctuation{"Minus", 31},
 };
 
 // Names the browser gives to what is no key press of a PC keyboard, or whose result comes later.

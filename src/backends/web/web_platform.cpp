@@ -20,6 +20,7 @@ constexpr Time kLongestBusyStretch = 16ms;
 
 // The page may set the time of day that the program reads first, as the headless runner's --clock does,
 // so that a run is repeatable; the clock runs on from there.
+// clang-format off
 EM_JS(double, localTimeOfDayMilliseconds, (), {
     if (Module.clockAtStart !== undefined) {
         if (Module.clockFirstRead === undefined) Module.clockFirstRead = performance.now();
@@ -28,28 +29,39 @@ EM_JS(double, localTimeOfDayMilliseconds, (), {
     const now = new Date();
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tellPageOfCheckpoint, (const char* event, long value, double seconds), {
     if (Module.onCheckpoint) Module.onCheckpoint(UTF8ToString(event), value, seconds);
 });
+// clang-format on
 
 // How often the program has waited for a key with nothing queued: the page's tests type their next key then.
+// clang-format off
 EM_JS(void, tellPageOfKeyWait, (), {
     Module.keyWaits = (Module.keyWaits || 0) + 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, tellPageOfClockOrigin, (double milliseconds), {
     Module.clockOrigin = milliseconds;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, toggleFullScreen, (), {
     if (Module.toggleFullScreen) Module.toggleFullScreen();
 });
+// clang-format on
 
 }  // namespace
 
 WebPlatform::WebPlatform(SoundQueue& queue)
-    : origin_(emscripten_get_now()), audio_(queue, [this] { wake(); }, [this] { return now(); }) {
+    : origin_(emscripten_get_now()),
+      audio_(
+          queue, [this] { wake(); }, [this] { return now(); }) {
     tellPageOfClockOrigin(origin_);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, &WebPlatform::onKeyDown);
 }
@@ -129,8 +141,7 @@ EM_BOOL WebPlatform::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* 
         case BrowserKeyMeaning::Kind::FullScreenToggle:
             if (event->repeat == 0) toggleFullScreen();
             return EM_TRUE;
-        case BrowserKeyMeaning::Kind::Ignored:
-            return EM_FALSE;
+        case BrowserKeyMeaning::Kind::Ignored: return EM_FALSE;
     }
     return EM_FALSE;
 }

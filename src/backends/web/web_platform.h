@@ -43,7 +43,7 @@ private:
     const Screen* screen_ = nullptr;
     WebCanvas canvas_;
     bool soundChanged_ = false;
-    Time lastTurn_{};     // when the page last had its turn
+    Time lastTurn_{};                     // when the page last had its turn
     Time lastPresent_ = -kFrameInterval;  // when the canvas was last drawn: the first picture comes at once
     WebAudio audio_;
 };

@@ -8,6 +8,7 @@ namespace {
 
 // The one sleep in progress: its resolve function, its timer, and its turns through the message channel,
 // numbered so that a turn still on its way from a sleep that a key ended does not count for the next.
+// clang-format off
 EM_ASYNC_JS(void, sleepInPage, (double untilMilliseconds), {
     await new Promise(resolve => {
         const channel = Module.askalotChannel || (Module.askalotChannel = new MessageChannel());
@@ -41,10 +42,13 @@ EM_ASYNC_JS(void, sleepInPage, (double untilMilliseconds), {
         step();
     });
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wakeInPage, (), {
     if (Module.askalotSleep) Module.askalotSleep.finish();
 });
+// clang-format on
 
 }  // namespace
 

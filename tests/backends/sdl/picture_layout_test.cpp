@@ -6,6 +6,7 @@ namespace askalot {
 namespace {
 
 TEST(PictureRect, IsTheLargestCentredFourByThree) {
+    // clang-format off
     const struct {
         int width, height;
         PixelRect rect;
@@ -18,12 +19,14 @@ TEST(PictureRect, IsTheLargestCentredFourByThree) {
         {1, 1, {0, 0, 1, 1}},
         {0, 0, {0, 0, 0, 0}},              // a minimised window
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(pictureRect(c.width, c.height), c.rect) << c.width << "x" << c.height;
     }
 }
 
 TEST(Enlargement, IsTheSmallestWholeFactorThatCovers) {
+    // clang-format off
     const struct {
         int sourceWidth, sourceHeight;
         PixelRect destination;
@@ -38,10 +41,10 @@ TEST(Enlargement, IsTheSmallestWholeFactorThatCovers) {
         {320, 200, {0, 0, 0, 0}, 16384, {1, 1}},
         {320, 200, {0, 0, 20000, 15000}, 8192, {25, 40}},  // within the largest texture
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(enlargement(c.sourceWidth, c.sourceHeight, c.destination, c.limit), c.factors)
-            << c.sourceWidth << "x" << c.sourceHeight << " into " << c.destination.width << "x"
-            << c.destination.height;
+            << c.sourceWidth << "x" << c.sourceHeight << " into " << c.destination.width << "x" << c.destination.height;
     }
 }
 

@@ -81,6 +81,7 @@ TEST(MeaningOfKeyDown, GivesThePressOfAPcKeyboard) {
 }
 
 TEST(TextCounts, OnlyWithoutCtrlOrLeftAlt) {
+    // clang-format off
     const struct {
         uint16_t modifiers;
         bool counts;
@@ -88,6 +89,7 @@ TEST(TextCounts, OnlyWithoutCtrlOrLeftAlt) {
         {KMOD_NONE, true}, {KMOD_LSHIFT | KMOD_CAPS, true}, {KMOD_RALT, true}, {KMOD_MODE, true},
         {KMOD_LCTRL, false}, {KMOD_RCTRL, false}, {KMOD_LALT, false}, {KMOD_RALT | KMOD_LALT, false},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(textCounts(c.modifiers), c.counts) << "modifiers " << c.modifiers;
 }
 
@@ -102,6 +104,7 @@ std::vector<int> charactersOf(const std::vector<Input>& inputs) {
 }
 
 TEST(InputsOfText, TypesCodePage437AndRefusesTheRest) {
+    // clang-format off
     const struct {
         std::string text;
         std::vector<int> characters;
@@ -117,6 +120,7 @@ TEST(InputsOfText, TypesCodePage437AndRefusesTheRest) {
         {"\xC3", {0}},                        // cut short
         {"\xFFz", {0, 'z'}},                  // not UTF-8
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(charactersOf(inputsOfText(c.text)), c.characters) << c.text;
 }
 

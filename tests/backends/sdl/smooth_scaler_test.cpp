@@ -53,8 +53,7 @@ struct SizeCase {
 TEST(SmoothScaler, DrawsWhatTheRenderersTwoPassesDraw) {
     // The proportions of the window's usual sizes (320 x 200 and 640 x 480 at 960 x 720) a tenth as large,
     // a shrunken window, odd sizes and one that needs no scaling.
-    const SizeCase cases[] = {{32, 20, 96, 72}, {64, 48, 96, 72}, {320, 200, 400, 300},
-                              {7, 5, 23, 17},   {8, 3, 8, 3}};
+    const SizeCase cases[] = {{32, 20, 96, 72}, {64, 48, 96, 72}, {320, 200, 400, 300}, {7, 5, 23, 17}, {8, 3, 8, 3}};
     std::mt19937 random(11);
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.sourceWidth) + "x" + std::to_string(c.sourceHeight) + " to " +
@@ -68,7 +67,8 @@ TEST(SmoothScaler, DrawsWhatTheRenderersTwoPassesDraw) {
         // Blocks of colour, as text and circles make, with single-pixel details among them.
         for (int y = 0; y < c.sourceHeight; ++y) {
             for (int x = 0; x < c.sourceWidth; ++x) {
-                screen.plot(x, y, random() % 5 == 0 ? static_cast<uint8_t>(random()) : static_cast<uint8_t>(x / 8 + y / 8));
+                screen.plot(x, y,
+                            random() % 5 == 0 ? static_cast<uint8_t>(random()) : static_cast<uint8_t>(x / 8 + y / 8));
             }
         }
         const PixelRect destination{0, 0, c.width, c.height};

@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "machine/program_end.h"
+#include "machine/ticks.h"
 #include "runner/headless_runner.h"
 #include "runner/run_recorder.h"
 #include "services/services.h"
-#include "machine/program_end.h"
-#include "machine/ticks.h"
 
 namespace askalot {
 namespace {

@@ -74,9 +74,11 @@ const BrowserKeyCase kBrowserKeys[] = {
     {"Ctrl+1", {"1", "Digit1", false, true}, press({.key = Key::Other, .ctrl = true})},
     // Alt+letters name the letter.
     {"Alt+q", {"q", "KeyQ", false, false, true}, press({.key = Key::Letter, .alt = true, .letter = 'Q'})},
-    {"Alt+Shift+Q", {"Q", "KeyQ", true, false, true},
+    {"Alt+Shift+Q",
+     {"Q", "KeyQ", true, false, true},
      press({.key = Key::Letter, .shift = true, .alt = true, .letter = 'Q'})},
-    {"Alt+Greek on S", {"\xCF\x83", "KeyS", false, false, true},
+    {"Alt+Greek on S",
+     {"\xCF\x83", "KeyS", false, false, true},
      press({.key = Key::Letter, .alt = true, .letter = 'S'})},
     {"Alt+]", {"]", "BracketRight", false, false, true}, press({.key = Key::Other, .alt = true})},
     // Modifiers alone, and keys that give no character.
