@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backends/sdl/picture_layout.h"
+#include "machine/picture_layout.h"
 
 namespace askalot {
 namespace {

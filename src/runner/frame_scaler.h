@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "backends/sdl/smooth_scaler.h"
 #include "machine/screen.h"
+#include "machine/smooth_scaler.h"
 
 namespace askalot {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "backends/sdl/argb_picture.h"
+#include "machine/argb_picture.h"
 #include "runner/video_failure.h"
 #include "runner/yuv_picture.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "backends/sdl/argb_picture.h"
+#include "machine/argb_picture.h"
 #include "runner/frame_scaler.h"
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"

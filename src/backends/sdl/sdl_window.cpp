@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "backends/sdl/argb_picture.h"
 #include "backends/sdl/renderer_choice.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/window_icon.h"
+#include "machine/argb_picture.h"
 #include "machine/screen.h"
 
 namespace askalot {

@@ -12,9 +12,9 @@
 #include <chrono>
 #include <cstdint>
 
-#include "backends/sdl/picture_layout.h"
-#include "backends/sdl/smooth_scaler.h"
 #include "backends/sdl/window_icon.h"
+#include "machine/picture_layout.h"
+#include "machine/smooth_scaler.h"
 
 namespace askalot {
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "backends/sdl/picture_layout.h"
+#include "machine/picture_layout.h"
 
 namespace askalot {
 

@@ -1,4 +1,4 @@
-#include "backends/sdl/smooth_scaler.h"
+#include "machine/smooth_scaler.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "backends/sdl/argb_picture.h"
+#include "machine/argb_picture.h"
 #include "machine/screen.h"
 
 namespace askalot {

@@ -1,11 +1,11 @@
-#include "backends/sdl/smooth_scaler.h"
+#include "machine/smooth_scaler.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
-#include "backends/sdl/argb_picture.h"
+#include "machine/argb_picture.h"
 #include "machine/screen.h"
 
 namespace askalot {

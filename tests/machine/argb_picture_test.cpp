@@ -1,4 +1,4 @@
-#include "backends/sdl/argb_picture.h"
+#include "machine/argb_picture.h"
 
 #include <gtest/gtest.h>
 

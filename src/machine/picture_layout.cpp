@@ -1,4 +1,4 @@
-#include "backends/sdl/picture_layout.h"
+#include "machine/picture_layout.h"
 
 #include <algorithm>
 
