@@ -90,13 +90,10 @@ void SdlWindow::drawEnlargedAndSmoothed(const Screen& screen, const PixelRect& t
 
 void SdlWindow::drawScaled(const Screen& screen, const PixelRect& target) {
     if (target.width <= 0 || target.height <= 0) return;
-    int width = 0;
-    int height = 0;
-    const bool sameSize = scaled_ != nullptr && SDL_QueryTexture(scaled_, nullptr, nullptr, &width, &height) == 0 &&
-                          width == target.width && height == target.height;
+    bool made = false;
     SDL_Texture* scaled =
-        textureOfSize(scaled_, SDL_TEXTUREACCESS_STREAMING, target.width, target.height, SDL_ScaleModeNearest);
-    if (!sameSize || screen.version() != shownVersion_) {
+        textureOfSize(scaled_, SDL_TEXTUREACCESS_STREAMING, target.width, target.height, SDL_ScaleModeNearest, &made);
+    if (made || screen.version() != shownVersion_) {
         void* pixels = nullptr;
         int pitch = 0;
         if (SDL_LockTexture(scaled, nullptr, &pixels, &pitch) != 0) throwSdlError("cannot draw the screen");
@@ -123,7 +120,8 @@ void SdlWindow::convert(const Screen& screen) {
 }
 
 // The texture in `texture`, made anew when it is missing or of another size.
-SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int width, int height, SDL_ScaleMode scaling) {
+SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int width, int height, SDL_ScaleMode scaling,
+                                      bool* made) {
     int currentWidth = 0;
     int currentHeight = 0;
     if (texture != nullptr && SDL_QueryTexture(texture, nullptr, nullptr, &currentWidth, &currentHeight) == 0 &&
@@ -134,6 +132,7 @@ SDL_Texture* SdlWindow::textureOfSize(SDL_Texture*& texture, int access, int wid
     texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height);
     if (texture == nullptr) throwSdlError("cannot draw the screen");
     SDL_SetTextureScaleMode(texture, scaling);
+    if (made != nullptr) *made = true;
     return texture;
 }
 

@@ -46,7 +46,9 @@ private:
     void drawEnlargedAndSmoothed(const Screen& screen, const PixelRect& target);
     // The picture scaled on the processor, shown as it is.
     void drawScaled(const Screen& screen, const PixelRect& target);
-    SDL_Texture* textureOfSize(SDL_Texture*& texture, int access, int width, int height, SDL_ScaleMode scaling);
+    // `texture`, made anew when it is missing or of another size (and then `made`, if given, is set).
+    SDL_Texture* textureOfSize(SDL_Texture*& texture, int access, int width, int height, SDL_ScaleMode scaling,
+                               bool* made = nullptr);
     void dropTextures();
 
     SDL_Window* window_ = nullptr;

@@ -62,16 +62,14 @@ EM_JS(void, restPageAudio, (int resting), {
 }  // namespace
 
 WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake, std::function<Time()> clock)
-    : queue_(queue),
-      clock_(std::move(clock)),
-      lookahead_(queue),
-      audibleWave_(lookahead_.played()),
-      silentWave_(queue),
-      samples_(kBufferSamples) {
+    : queue_(queue), clock_(std::move(clock)), lookahead_(queue), wave_(lookahead_.played()), samples_(kBufferSamples) {
     queue_.setWakeHook(std::move(wake));
     theAudio = this;
     audible_ = startPageAudio(static_cast<int>(kBufferSamples)) != 0;
-    lastRenderTime_ = clock_();
+    // Without a context the queue plays silently from the start of the program's clock, as if stalled
+    // for good: no samples are ever asked for.
+    stalled_ = !audible_;
+    lastRenderTime_ = audible_ ? clock_() : Time{};
 }
 
 WebAudio::~WebAudio() {
@@ -80,50 +78,42 @@ WebAudio::~WebAudio() {
     queue_.setWakeHook({});
 }
 
-uint64_t WebAudio::nextChangeSample(const SquareWave& wave) const {
+uint64_t WebAudio::nextChangeSample() const {
     const uint64_t ticks = std::max<uint64_t>(queue_.ticksUntilChange(), 1);
-    return SquareWave::tickStartSample(wave.ticksPlayed() + ticks - 1);
+    return SquareWave::tickStartSample(wave_.ticksPlayed() + ticks - 1);
 }
 
 std::optional<Time> WebAudio::keepUp(Time now) {
-    if (!audible_) return keepUpSilently(now);
     if (resting_) {
         if (!queue_.playsNextTick()) return std::nullopt;
         resting_ = false;
         idleSamples_ = 0;
         lastRenderTime_ = now;
-        lastRenderSample_ = audibleWave_.samplesRendered();
+        lastRenderSample_ = wave_.samplesRendered();
         restPageAudio(0);
         return std::nullopt;
     }
-    const uint64_t rendered = audibleWave_.samplesRendered();
+    const uint64_t rendered = wave_.samplesRendered();
     const uint64_t due = lastRenderSample_ + static_cast<uint64_t>(floorTo<Samples>(now - lastRenderTime_).count());
     if (!stalled_ && due >= rendered + kStallSamples) stalled_ = true;
     if (stalled_ && due > rendered) {
         lookahead_.advance(due, due);  // nothing is heard, so nothing need be played ahead
-        audibleWave_.skip(due - rendered);
+        wave_.skip(due - rendered);
     }
     if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
     // Stalled, the tick of the queue's next change; else the moment a stall would be seen.
-    const uint64_t next = stalled_ ? nextChangeSample(audibleWave_) : rendered + kStallSamples;
+    const uint64_t next = stalled_ ? nextChangeSample() : rendered + kStallSamples;
     return lastRenderTime_ + ceilTo<Time>(Samples(static_cast<Samples::rep>(next - lastRenderSample_)));
-}
-
-std::optional<Time> WebAudio::keepUpSilently(Time now) {
-    const auto due = static_cast<uint64_t>(floorTo<Samples>(now).count());
-    if (due > silentWave_.samplesRendered()) silentWave_.skip(due - silentWave_.samplesRendered());
-    if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
-    return ceilTo<Time>(Samples(static_cast<Samples::rep>(nextChangeSample(silentWave_))));
 }
 
 void WebAudio::render(std::span<float> out) {
     if (samples_.size() < out.size()) samples_.resize(out.size());
     const std::span<int16_t> samples(samples_.data(), out.size());
-    const uint64_t end = audibleWave_.samplesRendered() + out.size();
+    const uint64_t end = wave_.samplesRendered() + out.size();
     lookahead_.advance(end, end + kLookaheadSamples);
-    audibleWave_.render(samples);
+    wave_.render(samples);
     lastRenderTime_ = clock_();
-    lastRenderSample_ = audibleWave_.samplesRendered();
+    lastRenderSample_ = wave_.samplesRendered();
     stalled_ = false;
     std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
     const bool idle = !queue_.playsNextTick() && !lookahead_.played().playsNextTick();

@@ -34,23 +34,22 @@ public:
     void render(std::span<float> out);
 
 private:
-    std::optional<Time> keepUpSilently(Time now);
-    // The sample at which a wave played silently reaches the queue's next change (room, or the end of
+    // The sample at which the wave, played silently, reaches the queue's next change (room, or the end of
     // its wait test).
-    uint64_t nextChangeSample(const SquareWave& wave) const;
+    uint64_t nextChangeSample() const;
 
     SoundQueue& queue_;
     std::function<Time()> clock_;
-    bool audible_ = false;  // the page's audio context runs; else the queue plays silently
+    bool audible_ = false;  // the page's audio context runs; else the queue plays silently throughout
     SoundLookahead lookahead_;
-    SquareWave audibleWave_;
-    SquareWave silentWave_;
+    SquareWave wave_;
     std::vector<int16_t> samples_;   // the buffer being rendered
     uint64_t idleSamples_ = 0;       // rendered in a row with nothing queued
     bool resting_ = false;           // the context is suspended until sound is queued again
     Time lastRenderTime_{};          // when the context last asked for samples
     uint64_t lastRenderSample_ = 0;  // the samples rendered by then
-    bool stalled_ = false;           // the context has not asked for samples for a while: the queue plays silently
+    // The context has not asked for samples for a while, or there is none: the queue plays silently.
+    bool stalled_ = false;
 };
 
 }  // namespace askalot
