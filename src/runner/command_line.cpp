@@ -1,7 +1,7 @@
 #include "runner/command_line.h"
 
 #include "runner/headless_runner.h"
-#include "runner/video_container.h"
+#include "video/video_container.h"
 
 namespace askalot {
 namespace {

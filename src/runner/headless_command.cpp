@@ -9,7 +9,7 @@
 
 #include "runner/command_line.h"
 #include "runner/headless_runner.h"
-#include "runner/video_failure.h"
+#include "video/video_failure.h"
 
 namespace askalot {
 namespace {

@@ -6,7 +6,6 @@
 #include "machine/square_wave.h"
 #include "machine/ticks.h"
 #include "png/png_writer.h"
-#include "runner/video_failure.h"
 #include "runner/wav_writer.h"
 
 namespace askalot {
@@ -34,11 +33,7 @@ void writeLine(std::ofstream& file, const std::string& line) {
 
 RunRecorder::RunRecorder(std::optional<std::filesystem::path> outDir, const std::optional<std::filesystem::path>& video)
     : outDir_(std::move(outDir)) {
-    if (video) {
-        const std::optional<VideoContainer> container = videoContainerOf(*video);
-        if (!container) throw VideoFailure("cannot tell the kind of video from the name " + video->string());
-        video_.emplace(*video, *container);
-    }
+    if (video) video_ = recordVideo(*video);
     if (!outDir_) return;
     std::error_code error;
     std::filesystem::create_directories(*outDir_, error);

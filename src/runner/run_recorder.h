@@ -6,12 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "backends/virtual/run_observer.h"
 #include "runner/headless_result.h"
-#include "runner/video_writer.h"
+#include "video/video_recording.h"
 
 namespace askalot {
 
@@ -41,7 +42,7 @@ private:
     std::ofstream manifest_;
     std::ofstream sound_;
     HeadlessResult result_;
-    std::optional<VideoWriter> video_;
+    std::unique_ptr<VideoRecording> video_;
 };
 
 }  // namespace askalot

@@ -9,9 +9,9 @@
 #include <memory>
 #include <optional>
 
-#include "runner/frame_scaler.h"
-#include "runner/video_container.h"
-#include "runner/video_encoder.h"
+#include "video/frame_scaler.h"
+#include "video/video_container.h"
+#include "video/video_encoder.h"
 
 struct AVFrame;
 
@@ -24,8 +24,7 @@ public:
     PictureTrack(const PictureTrack&) = delete;
     PictureTrack& operator=(const PictureTrack&) = delete;
 
-    // Frames per second of virtual time: 60, or 50 for GIF, whose delays count hundredths of a second and
-    // whose players stretch any delay under two of them.
+    // Frames per second of virtual time (frame_rates.h).
     int framesPerSecond() const { return framesPerSecond_; }
     // Frame `index` (from 0, at index / framesPerSecond s) showing `screen`.
     void add(int64_t index, const Screen& screen);

@@ -1,11 +1,12 @@
-#include "runner/picture_track.h"
+#include "video/picture_track.h"
 
 #include <algorithm>
 #include <array>
 
 #include "machine/argb_picture.h"
-#include "runner/video_failure.h"
-#include "runner/yuv_picture.h"
+#include "video/frame_rates.h"
+#include "video/video_failure.h"
+#include "video/yuv_picture.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,8 +16,6 @@ extern "C" {
 namespace askalot {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-constexpr int kGifFramesPerSecond = 50;
 constexpr int kKeyFrameInterval = 10 * kFramesPerSecond;
 constexpr uint32_t kAlmostOpaque = 0xFEFFFFFF;
 
@@ -72,7 +71,7 @@ void configure(VideoContainer container, AVCodecContext& context, AVDictionary*&
 
 PictureTrack::PictureTrack(VideoFile& file, VideoContainer container)
     : indexed_(container == VideoContainer::Gif),
-      framesPerSecond_(indexed_ ? kGifFramesPerSecond : kFramesPerSecond),
+      framesPerSecond_(framesPerSecondOf(container)),
       encoder_(file, encoderName(container), [container](AVCodecContext& context, AVDictionary*& options) {
           configure(container, context, options);
       }) {

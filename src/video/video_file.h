@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "runner/video_container.h"
+#include "video/video_container.h"
 
 struct AVFormatContext;
 struct AVPacket;

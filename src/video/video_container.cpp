@@ -1,4 +1,4 @@
-#include "runner/video_container.h"
+#include "video/video_container.h"
 
 #include <algorithm>
 #include <cctype>

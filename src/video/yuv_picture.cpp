@@ -1,4 +1,4 @@
-#include "runner/yuv_picture.h"
+#include "video/yuv_picture.h"
 
 namespace askalot {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "machine/argb_picture.h"
-#include "runner/frame_scaler.h"
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"
 #include "support/video_decoding.h"
+#include "video/frame_scaler.h"
 
 namespace askalot {
 namespace {

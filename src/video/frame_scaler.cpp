@@ -1,4 +1,4 @@
-#include "runner/frame_scaler.h"
+#include "video/frame_scaler.h"
 
 #include <algorithm>
 

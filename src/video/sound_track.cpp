@@ -1,9 +1,9 @@
-#include "runner/sound_track.h"
+#include "video/sound_track.h"
 
 #include <algorithm>
 
 #include "machine/square_wave.h"
-#include "runner/video_failure.h"
+#include "video/video_failure.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

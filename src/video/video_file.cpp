@@ -1,6 +1,7 @@
-#include "runner/video_file.h"
+#include "video/video_file.h"
 
-#include "runner/video_failure.h"
+#include "video/frame_rates.h"
+#include "video/video_failure.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -65,9 +66,9 @@ void VideoFile::writeFailed(int result) { checkAv(result, "cannot write the vide
 void VideoFile::start() {
     AVDictionary* options = nullptr;
     // MP4: the index first, so that a player can start before the whole file has arrived. GIF: the last
-    // frame lasts one frame (50 a second), not as long as the one before.
+    // frame lasts one frame, not as long as the one before.
     av_dict_set(&options, "movflags", "+faststart", 0);
-    av_dict_set(&options, "final_delay", "2", 0);
+    av_dict_set_int(&options, "final_delay", kGifFrameDelayCentiseconds, 0);
     const int result = avformat_write_header(format_, &options);
     av_dict_free(&options);
     if (result < 0) writeFailed(result);

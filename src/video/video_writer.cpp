@@ -1,8 +1,16 @@
-#include "runner/video_writer.h"
+#include "video/video_writer.h"
 
 #include "machine/ticks.h"
+#include "video/frame_rates.h"
+#include "video/video_failure.h"
 
 namespace askalot {
+
+std::unique_ptr<VideoRecording> recordVideo(const std::filesystem::path& path) {
+    const std::optional<VideoContainer> container = videoContainerOf(path);
+    if (!container) throw VideoFailure("cannot tell the kind of video from the name " + path.string());
+    return std::make_unique<VideoWriter>(path, *container);
+}
 
 VideoWriter::VideoWriter(const std::filesystem::path& path, VideoContainer container)
     : file_(path, container), picture_(file_, container) {
@@ -11,11 +19,10 @@ VideoWriter::VideoWriter(const std::filesystem::path& path, VideoContainer conta
 }
 
 int64_t VideoWriter::framesBefore(Time t) const {
-    // ceil(t * fps), through three-hundredths of a second, which both frame rates divide: for a whole n,
+    // ceil(t * fps), through the units of the frame clock, which every frame rate divides: for a whole n,
     // ceil(ceil(x) / n) is ceil(x / n).
-    using Three100ths = std::chrono::duration<int64_t, std::ratio<1, 300>>;
-    const int64_t units = ceilTo<Three100ths>(t).count();
-    const int64_t perFrame = 300 / picture_.framesPerSecond();
+    const int64_t units = ceilTo<FrameClockUnits>(t).count();
+    const int64_t perFrame = FrameClockUnits::period::den / picture_.framesPerSecond();
     return (units + perFrame - 1) / perFrame;
 }
 

@@ -1,8 +1,8 @@
-#include "runner/video_encoder.h"
+#include "video/video_encoder.h"
 
 #include <string>
 
-#include "runner/video_failure.h"
+#include "video/video_failure.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "runner/video_file.h"
+#include "video/video_file.h"
 
 struct AVCodecContext;
 struct AVDictionary;

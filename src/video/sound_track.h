@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "runner/video_container.h"
-#include "runner/video_encoder.h"
+#include "video/video_container.h"
+#include "video/video_encoder.h"
 
 struct AVFrame;
 

@@ -1,4 +1,4 @@
-#include "runner/video_failure.h"
+#include "video/video_failure.h"
 
 extern "C" {
 #include <libavutil/error.h>
