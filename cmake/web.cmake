@@ -5,6 +5,7 @@ set(WEB_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 add_library(askalot_backend_web STATIC
   src/backends/web/web_audio.cpp
   src/backends/web/web_canvas.cpp
+  src/backends/web/web_layout.cpp
   src/backends/web/web_platform.cpp
   src/backends/web/web_sleep.cpp)
 target_link_libraries(askalot_backend_web PUBLIC askalot_web_keys)
@@ -21,8 +22,8 @@ target_link_options(askalot-web PRIVATE
   -sEXPORT_NAME=createAskalot
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH
-  -sEXPORTED_FUNCTIONS=_main,_malloc,_askalot_render_audio
-  -sINCOMING_MODULE_JS_API=canvas,instantiateWasm,print,printErr,locateFile)
+  -sEXPORTED_FUNCTIONS=_main,_malloc,_askalot_render_audio,_askalot_picture_rect
+  -sINCOMING_MODULE_JS_API=canvas,instantiateWasm,onRuntimeInitialized,print,printErr,locateFile)
 
 # The page, its script and the icon drawn by the native build.
 set(WEB_PAGE_FILES index.html askalot-page.js)

@@ -1,5 +1,5 @@
 // The page around the program: starts it at the user's first click or key (browsers keep audio off until
-// then), lays the canvas out at 4:3, offers full screen, and says when the program has ended. Tests read
+// then), lays the canvas out at 4:3 in whole device pixels, offers full screen, and says when the program has ended. Tests read
 // window.askalot.
 'use strict';
 
@@ -43,26 +43,23 @@ function pictureHash(bitmap) {
 }
 askalot.pictureHash = pictureHash;
 
-// The largest 4:3 rectangle in the stage, in whole device pixels, the canvas enlarged to it without
-// smoothing (the browser scales by whole pixels and spreads the remainder over the rows).
+// The stylesheet lays the canvas out as the largest 4:3 rectangle in the stage from the first paint. Once the
+// program is there, the page asks it for the same rectangle in whole device pixels, so that the browser
+// enlarges the canvas without smoothing by whole pixels and spreads the remainder evenly over the rows.
+let pictureRect = null;
 function layOut() {
+  if (!pictureRect) return;
   const ratio = window.devicePixelRatio || 1;
-  const width = Math.floor(stage.clientWidth * ratio), height = Math.floor(stage.clientHeight * ratio);
-  let w, h;
-  if (width * 3 >= height * 4) {
-    h = height; w = Math.round(height * 4 / 3);
-  } else {
-    w = width; h = Math.round(width * 3 / 4);
-  }
-  canvas.style.width = `${w / ratio}px`;
-  canvas.style.height = `${h / ratio}px`;
-  canvas.style.left = `${Math.floor((width - w) / 2) / ratio}px`;
-  canvas.style.top = `${Math.floor((height - h) / 2) / ratio}px`;
+  const [x, y, width, height] =
+      pictureRect(Math.floor(stage.clientWidth * ratio), Math.floor(stage.clientHeight * ratio));
+  canvas.style.width = `${width / ratio}px`;
+  canvas.style.height = `${height / ratio}px`;
+  canvas.style.left = `${x / ratio}px`;
+  canvas.style.top = `${y / ratio}px`;
 }
 // The stage changes with the viewport and with full screen (the bar goes); the ratio with the zoom.
 new ResizeObserver(layOut).observe(stage);
 window.addEventListener('resize', layOut);
-layOut();
 
 async function toggleFullScreen() {
   if (document.fullscreenElement) {
@@ -113,7 +110,13 @@ async function start() {
   // The program's Module object: the program keeps its own figures in it (keyWaits, its clock's origin).
   const module = askalot.module = {
     canvas, audioContext, instantiateWasm, clockAtStart: clockAtStart(),
-    onModeSize: layOut,
+    onRuntimeInitialized() {
+      pictureRect = (width, height) => {
+        const at = module._askalot_picture_rect(width, height) >> 2;
+        return module.HEAP32.subarray(at, at + 4);
+      };
+      layOut();
+    },
     onCheckpoint(event, value, seconds) {
       const checkpoint = {event, value, seconds};
       askalot.checkpoints.push(checkpoint);

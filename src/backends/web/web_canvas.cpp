@@ -14,7 +14,6 @@ EM_JS(void, putPixels, (const uint8_t* rgba, int width, int height), {
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
         canvas.height = height;
-        if (Module.onModeSize) Module.onModeSize(width, height);
     }
     const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
     canvas.getContext('2d', {alpha : false}).putImageData(new ImageData(pixels, width, height), 0, 0);

@@ -1,6 +1,6 @@
 #pragma once
 // The page's <canvas id="screen">: its backing store is the mode's pixel size and holds the screen model's
-// pixels through the palette; the page script lays it out.
+// pixels through the palette; the page lays it out at a size that does not change with the mode.
 
 #include <cstdint>
 #include <vector>
