@@ -9,8 +9,8 @@
 
 int main() {
     using namespace askalot;
-    return runInWindow("askalot-bench", [](Platform& window) {
-        auto traced = std::make_unique<TracingPlatform>(window);
+    return runInWindow("askalot-bench", [](std::unique_ptr<Platform> window) {
+        auto traced = std::make_unique<TracingPlatform>(std::move(window));
         trace::runStarts();
         return traced;
     });

@@ -9,15 +9,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <optional>
+#include <memory>
 #include <thread>
 #include <time.h>
 
 #include "app/busy_pause.h"
+#include "app/program_run.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/sdl_platform.h"
-#include "machine/program_end.h"
-#include "machine/sound_queue.h"
 #include "services/services.h"
 
 namespace askalot {
@@ -92,16 +91,11 @@ void measureWaits(Services& services) {
 
 int main() {
     using namespace askalot;
-    SoundQueue queue;
-    std::optional<SdlPlatform> platform;
     try {
-        platform.emplace(queue);
-        Services services(*platform, queue);
-        measureWaits(services);
+        return runOnPlatform([](SoundQueue& queue) { return std::make_unique<SdlPlatform>(queue); }, measureWaits)
+            .status;
     } catch (const SdlError& error) {
         std::fprintf(stderr, "askalot-bench-waits: %s\n", error.what());
         return 1;
-    } catch (const ProgramEnd& end) {
-        return end.status;
     }
 }

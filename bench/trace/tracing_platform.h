@@ -2,22 +2,24 @@
 // The window's platform with the benchmark's trace around it: every wait that blocks, every input handed
 // over and every checkpoint goes into the trace; everything else passes straight through.
 
+#include <memory>
+
 #include "machine/platform.h"
 
 namespace askalot {
 
 class TracingPlatform final : public Platform {
 public:
-    explicit TracingPlatform(Platform& traced);
+    explicit TracingPlatform(std::unique_ptr<Platform> traced);
 
-    Time now() override { return traced_.now(); }
-    long timeOfDayCentiseconds() override { return traced_.timeOfDayCentiseconds(); }
-    void show(const Screen& screen) override { traced_.show(screen); }
+    Time now() override { return traced_->now(); }
+    long timeOfDayCentiseconds() override { return traced_->timeOfDayCentiseconds(); }
+    void show(const Screen& screen) override { traced_->show(screen); }
     std::optional<Input> waitForInput(Time deadline) override;
     void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
 
 private:
-    Platform& traced_;
+    std::unique_ptr<Platform> traced_;
     Time traceClockAhead_;  // the trace's clock less the platform's
 };
 

@@ -10,8 +10,8 @@
 
 namespace askalot {
 
-// Puts another platform around the window's (the benchmark's trace); it must not outlive the window's.
-using PlatformWrapper = std::function<std::unique_ptr<Platform>(Platform& window)>;
+// Puts another platform around the window's (the benchmark's trace), which it then owns.
+using PlatformWrapper = std::function<std::unique_ptr<Platform>(std::unique_ptr<Platform> window)>;
 
 // Opens the window and runs the program; returns the exit status. Errors go to standard error after
 // `programName`: no display (status 1) or a failure of SDL during the run.

@@ -2,11 +2,8 @@
 
 #include <emscripten.h>
 
-#include "app/driver.h"
+#include "app/program_run.h"
 #include "backends/web/web_platform.h"
-#include "machine/program_end.h"
-#include "machine/sound_queue.h"
-#include "services/services.h"
 
 namespace {
 
@@ -19,17 +16,8 @@ EM_JS(void, tellPageOfEnd, (int status), {
 }  // namespace
 
 int main() {
-    int status = 0;
-    {
-        askalot::SoundQueue queue;
-        askalot::WebPlatform page(queue);
-        askalot::Services services(page, queue);
-        try {
-            askalot::runProgram(services);
-        } catch (const askalot::ProgramEnd& end) {
-            status = end.status;
-        }
-    }
-    tellPageOfEnd(status);
-    return status;
+    const askalot::RunEnd end = askalot::runOnPlatform(
+        [](askalot::SoundQueue& queue) { return std::make_unique<askalot::WebPlatform>(queue); });
+    tellPageOfEnd(end.status);
+    return end.status;
 }

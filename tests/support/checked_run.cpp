@@ -1,10 +1,8 @@
 #include "support/checked_run.h"
 
-#include "app/driver.h"
+#include "app/program_run.h"
 #include "backends/virtual/run_observer.h"
 #include "backends/virtual/virtual_platform.h"
-#include "machine/program_end.h"
-#include "machine/sound_queue.h"
 #include "runner/headless_runner.h"
 #include "services/services.h"
 
@@ -46,22 +44,20 @@ CheckedRun runChecked(std::vector<ScriptedPress> presses, Start start, const Run
         if (report) report(broken);
     });
     Watcher watcher(invariants);
-    SoundQueue queue;
-    {
-        VirtualPlatform platform(queue, std::move(presses), kNoonCentiseconds, watcher);
-        Services services(platform, queue);
-        services.lineReader.setFieldListener([&](std::string_view field) {
-            run.fields.emplace_back(field);
-            invariants.fieldAccepted(field);
-        });
-        try {
+    const RunEnd end = runOnPlatform(
+        [&](SoundQueue& queue) {
+            return std::make_unique<VirtualPlatform>(queue, std::move(presses), kNoonCentiseconds, watcher);
+        },
+        [&](Services& services) {
+            services.lineReader.setFieldListener([&](std::string_view field) {
+                run.fields.emplace_back(field);
+                invariants.fieldAccepted(field);
+            });
             if (start == Start::Opening) runProgram(services);
             startAtCountPrompt(services);
-        } catch (const ProgramEnd& end) {
-            run.status = end.status;
-        }
-        run.endTime = platform.now();
-    }
+        });
+    run.status = end.status;
+    run.endTime = end.time;
     invariants.ended(run.status);
     run.seen = invariants.seen();
     return run;
