@@ -98,6 +98,7 @@ let running = false;
 async function start() {
   if (running) return;
   running = true;
+  const pageInputs = askalotInput.runStarts();
   askalot.runs++;
   askalot.checkpoints = [];
   askalot.sound = [];
@@ -109,7 +110,7 @@ async function start() {
   askalot.audible = audioContext !== null;
   // The program's Module object: the program keeps its own figures in it (keyWaits, its clock's origin).
   const module = askalot.module = {
-    canvas, audioContext, instantiateWasm, clockAtStart: clockAtStart(),
+    canvas, audioContext, instantiateWasm, clockAtStart: clockAtStart(), pageInputs,
     onRuntimeInitialized() {
       pictureRect = (width, height) => {
         const at = module._askalot_picture_rect(width, height) >> 2;
@@ -131,6 +132,7 @@ async function start() {
     },
     onProgramEnd(status) {
       running = false;
+      askalotInput.runEnded();
       askalot.ended = true;
       askalot.status = status;
       if (audioContext) audioContext.close();
@@ -139,10 +141,12 @@ async function start() {
     },
     toggleFullScreen() { toggleFullScreen().catch(() => {}); },
   };
+  askalotInput.runHas(module);
   await createAskalot(module);
 }
 
-// The run starts at the first click or key on the page, which lets the sound start with it.
+// The run starts at the first click, tap or key on the page, which lets the sound start with it. A touch
+// counts as the user's activation when it ends, not when it begins: a tap starts the run with its click.
 let begun = false;
 function startOnce(event) {
   if (begun || event.target === fullScreenButton) return;
@@ -151,6 +155,7 @@ function startOnce(event) {
   event.preventDefault();
   start();
 }
-window.addEventListener('pointerdown', startOnce);
+window.addEventListener('pointerdown', event => { if (event.pointerType === 'mouse') startOnce(event); });
+window.addEventListener('click', startOnce);
 window.addEventListener('keydown', startOnce);
 startAgain.addEventListener('click', () => { startAgain.blur(); start(); });

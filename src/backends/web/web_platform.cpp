@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backends/web/web_keys.h"
+#include "backends/web/web_page_input.h"
 #include "backends/web/web_sleep.h"
 
 namespace askalot {
@@ -64,9 +65,11 @@ WebPlatform::WebPlatform(SoundQueue& queue)
           queue, [this] { wake(); }, [this] { return now(); }) {
     tellPageOfClockOrigin(origin_);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, &WebPlatform::onKeyDown);
+    listenToPageInputs(*this);
 }
 
 WebPlatform::~WebPlatform() {
+    stopListeningToPageInputs();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, nullptr);
 }
 
@@ -135,8 +138,7 @@ EM_BOOL WebPlatform::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* 
                                                            .meta = event->metaKey != 0});
     switch (meaning.kind) {
         case BrowserKeyMeaning::Kind::Press:
-            platform.inputs_.push_back(meaning.input);  // repeats too, as a PC keyboard's typematic
-            wakeFromSleep();
+            platform.receive(meaning.input);  // repeats too, as a PC keyboard's typematic
             return EM_TRUE;
         case BrowserKeyMeaning::Kind::FullScreenToggle:
             if (event->repeat == 0) toggleFullScreen();
@@ -144,6 +146,11 @@ EM_BOOL WebPlatform::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* 
         case BrowserKeyMeaning::Kind::Ignored: return EM_FALSE;
     }
     return EM_FALSE;
+}
+
+void WebPlatform::receive(const Input& input) {
+    inputs_.push_back(input);
+    wakeFromSleep();
 }
 
 void WebPlatform::wake() {

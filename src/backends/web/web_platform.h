@@ -31,6 +31,8 @@ public:
     // Shows the screen at once and tells the page (its tests compare the canvas with the headless runner's
     // snapshots).
     void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
+    // A press from the page, as its key events give them; it ends a sleep at once.
+    void receive(const Input& input);
 
 private:
     static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
