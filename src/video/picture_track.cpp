@@ -1,9 +1,5 @@
 #include "video/picture_track.h"
 
-#include <algorithm>
-#include <array>
-
-#include "machine/argb_picture.h"
 #include "video/frame_rates.h"
 #include "video/video_failure.h"
 #include "video/yuv_picture.h"
@@ -17,30 +13,11 @@ namespace askalot {
 namespace {
 
 constexpr int kKeyFrameInterval = 10 * kFramesPerSecond;
-constexpr uint32_t kAlmostOpaque = 0xFEFFFFFF;
-
-const char* encoderName(VideoContainer container) {
-    switch (container) {
-        case VideoContainer::Mp4: return "libx264";
-        case VideoContainer::WebM: return "libvpx-vp9";
-        case VideoContainer::Gif: return "gif";
-    }
-    return "";
-}
 
 void configure(VideoContainer container, AVCodecContext& context, AVDictionary*& options) {
     context.width = kVideoWidth;
     context.height = kVideoHeight;
     context.sample_aspect_ratio = {1, 1};
-    if (container == VideoContainer::Gif) {
-        context.time_base = {1, kGifFramesPerSecond};
-        context.framerate = {kGifFramesPerSecond, 1};
-        context.pix_fmt = AV_PIX_FMT_PAL8;
-        // A frame is cut down to the rectangle that changed, found by comparing colour indexes; marking
-        // unchanged pixels transparent is left off, as it too compares indexes.
-        av_dict_set(&options, "gifflags", "offsetting", 0);
-        return;
-    }
     context.time_base = {1, kFramesPerSecond};
     context.framerate = {kFramesPerSecond, 1};
     context.pix_fmt = AV_PIX_FMT_YUV420P;
@@ -70,18 +47,15 @@ void configure(VideoContainer container, AVCodecContext& context, AVDictionary*&
 }  // namespace
 
 PictureTrack::PictureTrack(VideoFile& file, VideoContainer container)
-    : indexed_(container == VideoContainer::Gif),
-      framesPerSecond_(framesPerSecondOf(container)),
-      encoder_(file, encoderName(container), [container](AVCodecContext& context, AVDictionary*& options) {
-          configure(container, context, options);
-      }) {
+    : encoder_(
+          file, container == VideoContainer::Mp4 ? "libx264" : "libvpx-vp9",
+          [container](AVCodecContext& context, AVDictionary*& options) { configure(container, context, options); }) {
     frame_ = av_frame_alloc();
     if (frame_ == nullptr) throw VideoFailure("cannot make a video: out of memory");
     frame_->format = encoder_.context().pix_fmt;
     frame_->width = kVideoWidth;
     frame_->height = kVideoHeight;
     checkAv(av_frame_get_buffer(frame_, 0), "cannot make a video");
-    if (indexed_) return;
     frame_->color_range = AVCOL_RANGE_MPEG;
     frame_->colorspace = AVCOL_SPC_BT709;
     frame_->color_primaries = AVCOL_PRI_BT709;
@@ -94,8 +68,8 @@ PictureTrack::~PictureTrack() { av_frame_free(&frame_); }
 void PictureTrack::add(int64_t index, const Screen& screen) {
     if (&screen != drawn_ || screen.version() != drawnVersion_) draw(screen);
     // A frame that repeats the one before is left out (the one before lasts until the next), but for one a
-    // second in MP4 and WebM, whose players seek and start from frames.
-    const bool repeatDue = !indexed_ && index - lastSent_ >= framesPerSecond_;
+    // second, as players seek and start from frames.
+    const bool repeatDue = index - lastSent_ >= kFramesPerSecond;
     if (!changed_ && lastSent_ >= 0 && !repeatDue) return;
     send(index);
 }
@@ -119,36 +93,14 @@ void PictureTrack::draw(const Screen& screen) {
         frame_ = fresh;
         checkAv(av_frame_get_buffer(frame_, 0), "cannot make a video");
     }
-    const std::span<uint8_t> plane(frame_->data[0], static_cast<std::size_t>(frame_->linesize[0]) * kVideoHeight);
-    if (indexed_) {
-        if (frame_->linesize[0] != kVideoWidth) throw VideoFailure("cannot make a video: unexpected frame layout");
-        scaler_.nearest(screen, plane);
-        std::array<uint32_t, 256> colours{};
-        for (std::size_t i = 0; i < colours.size(); ++i) colours[i] = argbOf(screen.palette()[i]);
-        std::copy(colours.begin(), colours.end(), reinterpret_cast<uint32_t*>(frame_->data[1]));
-        markPalette(colours);
-    } else {
-        const std::size_t pixels = static_cast<std::size_t>(kVideoWidth) * kVideoHeight;
-        scaler_.smooth(screen, std::span<uint32_t>(argb_.get(), pixels));
-        convertToYuv420(std::span<const uint32_t>(argb_.get(), pixels), kVideoWidth, kVideoHeight,
-                        {frame_->data[0], frame_->linesize[0], frame_->data[1], frame_->linesize[1], frame_->data[2],
-                         frame_->linesize[2]});
-    }
+    const std::size_t pixels = static_cast<std::size_t>(kVideoWidth) * kVideoHeight;
+    scaler_.smooth(screen, std::span<uint32_t>(argb_.get(), pixels));
+    convertToYuv420(std::span<const uint32_t>(argb_.get(), pixels), kVideoWidth, kVideoHeight,
+                    {frame_->data[0], frame_->linesize[0], frame_->data[1], frame_->linesize[1], frame_->data[2],
+                     frame_->linesize[2]});
     drawn_ = &screen;
     drawnVersion_ = screen.version();
     changed_ = true;
-}
-
-void PictureTrack::markPalette(const std::array<uint32_t, 256>& colours) {
-    // The encoder cuts a frame down by its indexes only when its palette is the first frame's, and so takes
-    // the frame before to have had the same colours. When that frame had others, an alpha a shade below
-    // opaque on one entry (no colour of the file changes) makes the palette differ, and the frame whole.
-    if (!firstColours_) {
-        firstColours_ = colours;
-    } else if (colours == *firstColours_ && colours != lastColours_) {
-        reinterpret_cast<uint32_t*>(frame_->data[1])[0] &= kAlmostOpaque;
-    }
-    lastColours_ = colours;
 }
 
 void PictureTrack::send(int64_t index) {

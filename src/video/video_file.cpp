@@ -1,6 +1,6 @@
 #include "video/video_file.h"
 
-#include "video/frame_rates.h"
+#include "video/plain_file.h"
 #include "video/video_failure.h"
 
 extern "C" {
@@ -10,29 +10,16 @@ extern "C" {
 namespace askalot {
 namespace {
 
-const char* muxerName(VideoContainer container) {
-    switch (container) {
-        case VideoContainer::Mp4: return "mp4";
-        case VideoContainer::WebM: return "webm";
-        case VideoContainer::Gif: return "gif";
-    }
-    return "";
-}
+const char* muxerName(VideoContainer container) { return container == VideoContainer::Mp4 ? "mp4" : "webm"; }
 
 }  // namespace
 
-VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container) : path_(path), container_(container) {
+VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container) : path_(path) {
+    refuseAllButPlainFiles(path);
     // FFmpeg's own chatter stays off standard error; its failures come back as our messages.
     av_log_set_level(AV_LOG_QUIET);
     checkAv(avformat_alloc_output_context2(&format_, nullptr, muxerName(container), path.c_str()),
             "cannot make a video");
-    // Only a file that is not there yet, or a plain file, is written, and so only such a file is ever removed.
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        avformat_free_context(format_);
-        throw VideoFailure("cannot write the video " + path.string() + ": not a plain file");
-    }
     const int opened = avio_open(&format_->pb, path.c_str(), AVIO_FLAG_WRITE);
     if (opened < 0) {
         avformat_free_context(format_);
@@ -42,9 +29,6 @@ VideoFile::VideoFile(const std::filesystem::path& path, VideoContainer container
 }
 
 VideoFile::~VideoFile() {
-    // The GIF muxer holds each packet until the next one, and only its trailer frees the last; the file
-    // goes anyway. (The others free theirs with the context, and their trailers need a sound state.)
-    if (started_ && !closed_ && container_ == VideoContainer::Gif) av_write_trailer(format_);
     if (format_->pb != nullptr) avio_closep(&format_->pb);
     avformat_free_context(format_);
     if (created_ && !closed_) {
@@ -65,14 +49,11 @@ void VideoFile::writeFailed(int result) { checkAv(result, "cannot write the vide
 
 void VideoFile::start() {
     AVDictionary* options = nullptr;
-    // MP4: the index first, so that a player can start before the whole file has arrived. GIF: the last
-    // frame lasts one frame, not as long as the one before.
+    // MP4: the index first, so that a player can start before the whole file has arrived.
     av_dict_set(&options, "movflags", "+faststart", 0);
-    av_dict_set_int(&options, "final_delay", kGifFrameDelayCentiseconds, 0);
     const int result = avformat_write_header(format_, &options);
     av_dict_free(&options);
     if (result < 0) writeFailed(result);
-    started_ = true;
 }
 
 void VideoFile::write(AVPacket* packet) {

@@ -1,5 +1,5 @@
 #pragma once
-// The video file being written: the container's muxer on a file opened at once, so that a path that cannot be
+// An MP4 or WebM file being written: the container's muxer on a file opened at once, so that a path that cannot be
 // written is known before the run. Until it is closed whole, the file is removed again when this goes away, so
 // a failed run leaves no half-written file behind.
 
@@ -15,7 +15,7 @@ namespace askalot {
 
 class VideoFile {
 public:
-    // Throws VideoFailure when the file cannot be created.
+    // Mp4 or WebM. Throws VideoFailure when the file cannot be created.
     VideoFile(const std::filesystem::path& path, VideoContainer container);
     ~VideoFile();
     VideoFile(const VideoFile&) = delete;
@@ -35,10 +35,8 @@ private:
     void writeFailed(int result);
 
     std::filesystem::path path_;
-    VideoContainer container_;
     AVFormatContext* format_ = nullptr;
     bool created_ = false;
-    bool started_ = false;
     bool closed_ = false;
 };
 

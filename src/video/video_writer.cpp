@@ -2,6 +2,8 @@
 
 #include "machine/ticks.h"
 #include "video/frame_rates.h"
+#include "video/gif_track.h"
+#include "video/picture_track.h"
 #include "video/video_failure.h"
 
 namespace askalot {
@@ -13,22 +15,28 @@ std::unique_ptr<VideoRecording> recordVideo(const std::filesystem::path& path) {
 }
 
 VideoWriter::VideoWriter(const std::filesystem::path& path, VideoContainer container)
-    : file_(path, container), picture_(file_, container) {
-    if (container != VideoContainer::Gif) sound_.emplace(file_, container);
-    file_.start();
+    : framesPerSecond_(framesPerSecondOf(container)) {
+    if (container == VideoContainer::Gif) {
+        picture_ = std::make_unique<GifTrack>(path);
+        return;
+    }
+    file_.emplace(path, container);
+    picture_ = std::make_unique<PictureTrack>(*file_, container);
+    sound_.emplace(*file_, container);
+    file_->start();
 }
 
 int64_t VideoWriter::framesBefore(Time t) const {
     // ceil(t * fps), through the units of the frame clock, which every frame rate divides: for a whole n,
     // ceil(ceil(x) / n) is ceil(x / n).
     const int64_t units = ceilTo<FrameClockUnits>(t).count();
-    const int64_t perFrame = FrameClockUnits::period::den / picture_.framesPerSecond();
+    const int64_t perFrame = FrameClockUnits::period::den / framesPerSecond_;
     return (units + perFrame - 1) / perFrame;
 }
 
 void VideoWriter::clockAdvanced(Time until, const Screen& shown) {
     const int64_t frames = framesBefore(until);
-    for (; nextFrame_ < frames; ++nextFrame_) picture_.add(nextFrame_, shown);
+    for (; nextFrame_ < frames; ++nextFrame_) picture_->add(nextFrame_, shown);
     end_ = until;
     remember(shown);
 }
@@ -50,10 +58,10 @@ void VideoWriter::addSound(std::span<const int16_t> samples) {
 void VideoWriter::finish() {
     // The frames through the end's own time; the last of them shows the final screen.
     const int64_t end = framesBefore(end_ + Time(1));
-    for (; nextFrame_ < end; ++nextFrame_) picture_.add(nextFrame_, last_);
-    picture_.finish(end);
+    for (; nextFrame_ < end; ++nextFrame_) picture_->add(nextFrame_, last_);
+    picture_->finish(end);
     if (sound_) sound_->finish();
-    file_.close();
+    if (file_) file_->close();
 }
 
 }  // namespace askalot

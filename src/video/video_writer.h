@@ -5,12 +5,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "machine/platform.h"
 #include "machine/screen.h"
-#include "video/picture_track.h"
+#include "video/frame_track.h"
 #include "video/sound_track.h"
 #include "video/video_file.h"
 #include "video/video_recording.h"
@@ -32,8 +33,9 @@ private:
     int64_t framesBefore(Time t) const;
     void remember(const Screen& screen);
 
-    VideoFile file_;
-    PictureTrack picture_;
+    int framesPerSecond_;
+    std::optional<VideoFile> file_;  // MP4 and WebM; the GIF's picture writes a file of its own
+    std::unique_ptr<FrameTrack> picture_;
     std::optional<SoundTrack> sound_;
     int64_t nextFrame_ = 0;
     Time end_{0};
