@@ -31,6 +31,10 @@ void configure(VideoContainer container, AVCodecContext& context, AVDictionary*&
     if (container == VideoContainer::Mp4) {
         av_dict_set(&options, "preset", "veryfast", 0);
         av_dict_set(&options, "crf", "16", 0);
+        // No B-frames. With them a frame is decoded before frames it follows, and its decoding time is that of
+        // an earlier frame; after a still picture, whose repeats are left out, that time lies inside the still
+        // stretch, and a player seeking there by the index lands on the frame after it.
+        context.max_b_frames = 0;
     } else {
         // Constant quality, the realtime speed settings, rows in parallel. No adaptive quantisation: its
         // realtime form refreshes a few blocks a frame, and a picture that stays put would keep stale blocks.

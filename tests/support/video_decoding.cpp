@@ -1,6 +1,9 @@
 #include "support/video_decoding.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -33,6 +36,8 @@ void openDecoder(Decoder& decoder, const AVStream* stream) {
     decoder.context = avcodec_alloc_context3(codec);
     check(avcodec_parameters_to_context(decoder.context, stream->codecpar), "bad stream");
     decoder.context->pkt_timebase = stream->time_base;
+    // Pictures on several threads: the tests decode a good many of them.
+    decoder.context->thread_count = 0;
     check(avcodec_open2(decoder.context, codec, nullptr), "cannot open the decoder");
 }
 
@@ -170,6 +175,81 @@ DecodedVideo decodeVideo(const std::filesystem::path& path, const std::vector<do
     }
     takePicture(video.videoEnd);
     return video;
+}
+
+std::vector<DecodedPicture> jumpTo(const std::filesystem::path& path, const std::vector<double>& times) {
+    Demuxer demuxer;
+    check(avformat_open_input(&demuxer.format, path.c_str(), nullptr, nullptr), "cannot open the video");
+    check(avformat_find_stream_info(demuxer.format, nullptr), "cannot read the streams");
+    const int videoIndex = av_find_best_stream(demuxer.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    check(videoIndex, "no picture");
+    const AVStream* stream = demuxer.format->streams[videoIndex];
+    const double origin = stream->start_time == AV_NOPTS_VALUE
+                              ? 0.0
+                              : static_cast<double>(stream->start_time) * av_q2d(stream->time_base);
+    Decoder decoder;
+    openDecoder(decoder, stream);
+    std::unique_ptr<AVFrame, void (*)(AVFrame*)> frame(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+    std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(), [](AVPacket* p) { av_packet_free(&p); });
+    const auto jump = [&](double time) {
+        const auto target = static_cast<int64_t>(std::llround((time + origin) / av_q2d(stream->time_base)));
+        check(av_seek_frame(demuxer.format, videoIndex, target, AVSEEK_FLAG_BACKWARD), "cannot seek");
+        avcodec_flush_buffers(decoder.context);
+    };
+    const auto nextVideoPacket = [&] {
+        while (av_read_frame(demuxer.format, packet.get()) >= 0) {
+            if (packet->stream_index == videoIndex) return true;
+            av_packet_unref(packet.get());
+        }
+        return false;
+    };
+
+    // Where each jump lands: the file position of the first picture read after it. Jumps that land alike
+    // are served by one decoding from there, as each of them would have decoded the same frames.
+    std::map<int64_t, std::vector<std::size_t>> landings;
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        jump(times[i]);
+        if (!nextVideoPacket()) throw std::runtime_error("no picture after a jump");
+        landings[packet->pos].push_back(i);
+        av_packet_unref(packet.get());
+    }
+    std::vector<DecodedPicture> pictures(times.size());
+    for (auto& [position, jumps] : landings) {
+        std::sort(jumps.begin(), jumps.end(), [&](std::size_t a, std::size_t b) { return times[a] < times[b]; });
+        jump(times[jumps.front()]);
+        // Each frame serves the jumps up to the next frame; the first frame also those before it.
+        std::size_t next = 0;
+        bool first = true;
+        std::unique_ptr<AVFrame, void (*)(AVFrame*)> held(av_frame_alloc(), [](AVFrame* f) { av_frame_free(&f); });
+        double heldTime = 0;
+        const auto serveUntil = [&](double end) {
+            for (; next < jumps.size() && times[jumps[next]] < end - 1e-6; ++next) {
+                pictures[jumps[next]] = pictureOf(*held, times[jumps[next]], heldTime);
+            }
+        };
+        const auto receive = [&] {
+            while (next < jumps.size() && avcodec_receive_frame(decoder.context, frame.get()) >= 0) {
+                const int64_t stamp = frame->pts != AV_NOPTS_VALUE ? frame->pts : frame->best_effort_timestamp;
+                const double at = static_cast<double>(stamp) * av_q2d(stream->time_base) - origin;
+                if (!first) serveUntil(at);
+                first = false;
+                av_frame_unref(held.get());
+                av_frame_move_ref(held.get(), frame.get());
+                heldTime = at;
+            }
+        };
+        while (next < jumps.size()) {
+            if (!nextVideoPacket()) break;
+            check(avcodec_send_packet(decoder.context, packet.get()), "cannot decode the picture");
+            av_packet_unref(packet.get());
+            receive();
+        }
+        avcodec_send_packet(decoder.context, nullptr);
+        receive();
+        if (first) throw std::runtime_error("no picture after a jump");
+        serveUntil(std::numeric_limits<double>::infinity());
+    }
+    return pictures;
 }
 
 }  // namespace askalot::testing

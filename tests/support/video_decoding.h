@@ -41,4 +41,9 @@ struct DecodedVideo {
 // Throws std::runtime_error when the file cannot be read.
 DecodedVideo decodeVideo(const std::filesystem::path& path, const std::vector<double>& pictureTimes = {});
 
+// The pictures a player shows when it jumps to each time, one jump after another, as players do: by the
+// container's index to the last key frame it lists at or before the time, then decoding on to the time. Where
+// the first frame decoded lies after the time, that frame is what the player shows.
+std::vector<DecodedPicture> jumpTo(const std::filesystem::path& path, const std::vector<double>& times);
+
 }  // namespace askalot::testing

@@ -216,6 +216,42 @@ TEST_P(RecordedVideo, ShowsTheSnapshotsAndPlaysTheSoundInStep) {
     RecordProperty("largest_audio_offset_us", static_cast<int>(largestOffset * 1e6));
 }
 
+// Players jump by the index, so a jump is only right where the index leads to the frame on show: at each
+// checkpoint that stays, a frame after it began and in the middle of its stretch, a jump shows what playing
+// from the start shows then, to the last bit.
+using JumpedVideo = RecordedVideo;
+
+TEST_P(JumpedVideo, ShowsWhatPlayingFromTheStartShows) {
+    const ContainerCase& c = GetParam();
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("jumps-" + std::string(c.file));
+    const HeadlessResult result = record(path);
+    const double frame = 1.0 / c.framesPerSecond;
+    std::vector<double> times;
+    for (std::size_t i = 0; i + 1 < result.manifest.size(); ++i) {
+        const double t = std::chrono::duration<double>(result.manifest[i].time).count();
+        const double next = std::chrono::duration<double>(result.manifest[i + 1].time).count();
+        if (next - t < 2 * frame) continue;
+        times.push_back(t + frame);
+        times.push_back((t + next) / 2);
+    }
+    ASSERT_GE(times.size(), 20u);
+    const DecodedVideo played = testing::decodeVideo(path, times);
+    const std::vector<testing::DecodedPicture> jumped = testing::jumpTo(path, times);
+    ASSERT_EQ(played.pictures.size(), times.size());
+    ASSERT_EQ(jumped.size(), times.size());
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        const testing::DecodedPicture& want = played.pictures[i];
+        const testing::DecodedPicture& got = jumped[i];
+        EXPECT_NEAR(got.frameTime, want.frameTime, 1e-3) << "a jump to " << times[i] << " s";
+        EXPECT_TRUE(got.y == want.y && got.u == want.u && got.v == want.v) << "a jump to " << times[i] << " s";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, JumpedVideo,
+                         ::testing::Values(ContainerCase{"run.mp4", "mp4", "h264", "aac", 60, 24},
+                                           ContainerCase{"run.webm", "webm", "vp9", "opus", 60, 24}),
+                         [](const auto& info) { return std::string(info.param.videoCodec); });
+
 INSTANTIATE_TEST_SUITE_P(Containers, RecordedVideo,
                          ::testing::Values(ContainerCase{"run.mp4", "mp4", "h264", "aac", 60, 24},
                                            ContainerCase{"run.webm", "webm", "vp9", "opus", 60, 24},
