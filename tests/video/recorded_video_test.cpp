@@ -10,16 +10,18 @@
 #include <filesystem>
 #include <string>
 
-#include "machine/argb_picture.h"
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"
 #include "support/video_decoding.h"
+#include "support/video_frames.h"
 #include "video/frame_scaler.h"
 
 namespace askalot {
 namespace {
 
 using testing::DecodedVideo;
+using testing::expectedRgb;
+using testing::largestDifference;
 
 constexpr double kTicksPerSecond = 1193182.0 / 2048.0;
 constexpr const char* kKeys = "<wait 7500><Ctrl+Break>";
@@ -34,44 +36,6 @@ struct ContainerCase {
 };
 
 void PrintTo(const ContainerCase& c, std::ostream* out) { *out << c.file; }
-
-Screen screenOf(const Snapshot& snapshot) {
-    Screen screen;
-    screen.reset(snapshot.mode, snapshot.width, snapshot.height);
-    for (int i = 0; i < 256; ++i) screen.setPaletteEntry(i, snapshot.palette[static_cast<std::size_t>(i)]);
-    for (int y = 0; y < snapshot.height; ++y) {
-        for (int x = 0; x < snapshot.width; ++x) screen.plot(x, y, snapshot.pixel(x, y));
-    }
-    return screen;
-}
-
-// The frame the writer draws of a snapshot, as RGB: smoothed for the lossy codecs, nearest for GIF.
-std::vector<uint8_t> expectedRgb(const Snapshot& snapshot, bool indexed) {
-    const Screen screen = screenOf(snapshot);
-    FrameScaler scaler;
-    const std::size_t pixels = static_cast<std::size_t>(kVideoWidth) * kVideoHeight;
-    std::vector<uint32_t> argb(pixels);
-    if (indexed) {
-        std::vector<uint8_t> indexes(pixels);
-        scaler.nearest(screen, indexes);
-        for (std::size_t i = 0; i < pixels; ++i) argb[i] = argbOf(screen.palette()[indexes[i]]);
-    } else {
-        scaler.smooth(screen, argb);
-    }
-    std::vector<uint8_t> rgb(pixels * 3);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        rgb[i * 3] = static_cast<uint8_t>(argb[i] >> 16);
-        rgb[i * 3 + 1] = static_cast<uint8_t>(argb[i] >> 8);
-        rgb[i * 3 + 2] = static_cast<uint8_t>(argb[i]);
-    }
-    return rgb;
-}
-
-int largestDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-    int largest = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(a[i] - b[i]));
-    return largest;
-}
 
 // How far a decoded YUV picture is from the expected RGB, in the levels of BT.709 video: the brightness of
 // every pixel, and the colour of every 2x2 block, which shares one colour sample.
