@@ -10,10 +10,11 @@ const startAgain = document.getElementById('start-again');
 const fullScreenButton = document.getElementById('full-screen');
 
 // What the page's tests look at: the checkpoints of the run with a hash of the canvas at each, how often
-// the program waited for a key, and the samples played when asked for.
+// the program waited for a key, and the samples played when asked for, each buffer with when it is heard
+// (seconds on the program's clock).
 const askalot = window.askalot = {
   runs: 0, checkpoints: [], ended: false, status: null, module: null, audible: false,
-  recordPictures: false, captureSound: false, sound: [], buffersRendered: 0,
+  recordPictures: false, captureSound: false, sound: [], soundHeardAt: [], buffersRendered: 0,
   keyWaits() { return this.module ? (this.module.keyWaits || 0) : 0; },
   runSeconds() {
     const origin = this.module && this.module.clockOrigin;
@@ -102,6 +103,7 @@ async function start() {
   askalot.runs++;
   askalot.checkpoints = [];
   askalot.sound = [];
+  askalot.soundHeardAt = [];
   askalot.ended = false;
   askalot.status = null;
   startAgain.hidden = true;
@@ -126,9 +128,11 @@ async function start() {
         checkpoint.picture = createImageBitmap(canvas).then(pictureHash);
       }
     },
-    onSoundRendered(samples) {
+    onSoundRendered(samples, heardAt) {
       askalot.buffersRendered++;
-      if (askalot.captureSound) askalot.sound.push(Float32Array.from(samples));
+      if (!askalot.captureSound) return;
+      askalot.sound.push(Float32Array.from(samples));
+      askalot.soundHeardAt.push((heardAt - module.clockOrigin) / 1000);
     },
     onProgramEnd(status) {
       running = false;

@@ -24,6 +24,9 @@ public:
     // before sample `wanted` as long as the program's queue has something for them.
     void advance(uint64_t needed, uint64_t wanted);
 
+    // The program's ticks played so far.
+    uint64_t ticksTaken() const { return ticksTaken_; }
+
 private:
     void takeTick();
 

@@ -24,6 +24,16 @@ bool SoundQueue::full() const {
     return count_ == kCapacity;
 }
 
+bool SoundQueue::empty() const {
+    std::lock_guard lock(mutex_);
+    return count_ == 0;
+}
+
+SoundItem SoundQueue::back() const {
+    std::lock_guard lock(mutex_);
+    return items_[(head_ + count_ + kCapacity - 1) % kCapacity];
+}
+
 bool SoundQueue::busy() const {
     std::lock_guard lock(mutex_);
     return busyLocked();

@@ -26,6 +26,9 @@ public:
     // Adds an item at the back; false (and nothing added) when the queue is full or the item has no ticks.
     bool tryPush(SoundItem item);
     bool full() const;
+    bool empty() const;
+    // The item queued last, in a queue that holds one: a fill hook that copies the queue reads it.
+    SoundItem back() const;
     // The wait test: busy while the items still to start before the last waiting tone has started (that
     // tone included), or'ed with the ticks left of the item now playing, are 2 or more. So a tune is
     // waited for until its last note is about to start, and a single tone until its last tick.

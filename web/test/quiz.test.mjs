@@ -8,7 +8,7 @@ import {after, before, test} from 'node:test';
 
 import {headlessRun, screenshotsDir, setUp, startRun, waitForEnd} from './fixture.mjs';
 import {parseKeyScript, typeKeyScript} from './key-script.mjs';
-import {tonesOfSamples, tonesOfSoundLog} from './sound-match.mjs';
+import {heardClock, kQueueTickSeconds, tonesOfSamples, tonesOfSoundLog, waitsForSound} from './sound-match.mjs';
 
 const kAuthoring = '\nCapitals\nWhat is the capital of France?\nParis\nRome\nBerlin\n1\nk';
 const kKeys = `<wait 26000>1${kAuthoring}1\nkkk`;
@@ -28,7 +28,11 @@ before(async () => {
     await page.screenshot({path: path.join(screenshotsDir, 'web-page.png')});
   });
   await waitForEnd(page);
-  run = await page.evaluate(async () => ({
+  // The audio's last buffers come and go; nothing is captured after the end.
+  const capturedAtEnd = await page.evaluate(() => askalot.sound.length);
+  await new Promise(resolve => setTimeout(resolve, 200));
+  run = await page.evaluate(async capturedAtEnd => ({
+    capturedAfterEnd: askalot.sound.length - capturedAtEnd,
     status: askalot.status,
     audible: askalot.audible,
     checkpoints: await Promise.all(askalot.checkpoints.map(async c => ({...c, picture: await c.picture}))),
@@ -41,7 +45,9 @@ before(async () => {
       return askalot.pictureHash(bitmap);
     })),
     sound: Array.from(askalot.sound.flatMap(chunk => Array.from(chunk))),
-  }));
+    soundBuffers: askalot.sound.map(chunk => chunk.length),
+    soundHeardAt: askalot.soundHeardAt,
+  }), capturedAtEnd);
 });
 
 after(() => session && session.close());
@@ -87,4 +93,33 @@ test('the sound played is the sound log, tone for tone in pitch and length', () 
     assert.ok(Math.abs(heard.seconds - tone.seconds) <= 0.002 + 0.5 / tone.freq,
               `tone ${i} at ${tone.freq} Hz: ${heard.seconds} s, logged ${tone.seconds} s`);
   }
+});
+
+test('a wait for sound ends when the sound is heard, unless a tone follows at once', t => {
+  const played = tonesOfSamples(run.sound);
+  const logged = tonesOfSoundLog(reference.sound);
+  assert.equal(played.length, logged.length);
+  const heard = heardClock(run.soundBuffers, run.soundHeardAt);
+  const waits = waitsForSound(reference.manifest, logged);
+  // The jingle's last note, the welcome tune's, the verdict's second tone, the closing tune's.
+  assert.equal(waits.length, 4);
+  for (const {index, tone} of waits) {
+    const before = logged[tone - 1];
+    const what = `${reference.manifest[index].event} before the ${logged[tone].freq} Hz tone`;
+    if (before.tick + before.ticks === logged[tone].tick && before.freq !== 0) {
+      // The tone was queued as the one before it ended: the page heard the wait end as soon as the
+      // synthesiser had played all that was queued, early enough for the tone to follow without a gap.
+      const gap = (played[tone].start - played[tone - 1].start) / 48000 - before.seconds;
+      assert.ok(Math.abs(gap) <= 0.002 + 0.5 / logged[tone].freq, `${what}: a gap of ${gap} s`);
+      t.diagnostic(`${what}: follows without a gap`);
+      continue;
+    }
+    const early = heard(played[tone].start) - kQueueTickSeconds - run.checkpoints[index].seconds;
+    t.diagnostic(`${what}: ends ${(early * 1000).toFixed(1)} ms before the sound is heard`);
+    assert.ok(Math.abs(early) <= 0.005, `${what}: ${early} s early`);
+  }
+});
+
+test('nothing is played after the program ends', () => {
+  assert.equal(run.capturedAfterEnd, 0);
 });

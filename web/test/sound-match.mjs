@@ -2,7 +2,7 @@
 // {freq, seconds} to compare item by item. Items of the same pitch back to back are one tone in both.
 
 const kSampleRate = 48000;
-const kQueueTickSeconds = 2048 / 1193182;
+export const kQueueTickSeconds = 2048 / 1193182;
 const kSilence = 0.02;  // the synthesiser's level is 0.25 when a tone sounds, 0 between tones
 
 // Sounding stretches of the samples, each cut where the pitch (from its sign changes) changes.
@@ -55,7 +55,7 @@ function push(crossings, first, last, tones, end) {
   if (halfPeriods < 2) return;
   const freq = kSampleRate * halfPeriods / 2 / (crossings[last] - crossings[from]);
   const finish = end !== undefined ? end : crossings[last];
-  tones.push({freq, seconds: (finish - crossings[first]) / kSampleRate});
+  tones.push({freq, start: crossings[first], seconds: (finish - crossings[first]) / kSampleRate});
 }
 
 // The tones of a sound log (sound.jsonl's lines).
@@ -72,5 +72,41 @@ export function tonesOfSoundLog(items) {
     previous.end = item.tick + item.ticks;
   }
   return tones.filter(tone => tone.freq > 0)
-      .map(tone => ({freq: tone.freq, seconds: tone.ticks * kQueueTickSeconds}));
+      .map(tone => ({freq: tone.freq, tick: tone.tick, ticks: tone.ticks, seconds: tone.ticks * kQueueTickSeconds}));
+}
+
+// When each sample of the capture is heard, in seconds on the program's clock, from the times the page
+// gave its buffers. The output timestamps behind them jitter by a few milliseconds while the latency
+// holds still: each stretch of buffers played back to back takes its mean.
+export function heardClock(bufferSizes, bufferHeardAt) {
+  const starts = [];
+  let total = 0;
+  for (const size of bufferSizes) {
+    starts.push(total);
+    total += size;
+  }
+  const origins = bufferHeardAt.map((seconds, i) => seconds - starts[i] / kSampleRate);
+  const smoothed = [];
+  for (let from = 0, i = 1; i <= origins.length; i++) {
+    if (i < origins.length && Math.abs(origins[i] - origins[i - 1]) < 0.02) continue;
+    const mean = origins.slice(from, i).reduce((a, b) => a + b, 0) / (i - from);
+    for (let k = from; k < i; k++) smoothed.push(mean);
+    from = i;
+  }
+  return sample => {
+    let i = starts.length - 1;
+    while (i > 0 && starts[i] > sample) i--;
+    return smoothed[i] + sample / kSampleRate;
+  };
+}
+
+// The waits for sound in a headless run: the checkpoints reached one queue tick before a logged tone
+// starts, which is where the wait test ends (before the last note of a tune, in the last tick of a tone
+// that another follows). Each with the index of that tone among the log's tones.
+export function waitsForSound(manifest, loggedTones) {
+  return manifest.flatMap((checkpoint, index) => {
+    if (checkpoint.event !== 'pause' && checkpoint.event !== 'sleep') return [];
+    const tone = loggedTones.findIndex(t => t.tick === checkpoint.tick + 1);
+    return tone < 0 ? [] : [{index, tone}];
+  });
 }

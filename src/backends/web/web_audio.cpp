@@ -20,21 +20,37 @@ constexpr uint64_t kRestAfterSamples = SquareWave::kSampleRate;
 // this long the queue goes on silently in real time until the samples are asked for again.
 constexpr uint64_t kStallSamples = SquareWave::kSampleRate / 10;
 
+// How many buffers the estimate of when a sample is heard takes in: it settles within a quarter second.
+constexpr int kHeardSmoothing = 8;
+
 WebAudio* theAudio = nullptr;
 
 // Whether the page started an audio context at 48000 Hz with the user's first click or key; if so, it
-// calls askalot_render_audio for every buffer from now on.
+// calls askalot_render_audio for every buffer from now on, with how long until the buffer is heard: from
+// the context's output timestamp where it has one, else from its latencies.
 // clang-format off
 EM_JS(int, startPageAudio, (int bufferSamples), {
     const context = Module.audioContext;
     if (!context || context.state !== 'running' || context.sampleRate !== 48000) return 0;
     const processor = context.createScriptProcessor(bufferSamples, 0, 1);
     const buffer = Module._malloc(bufferSamples * 4);
+    const heardIn = event => {
+        const stamp = context.getOutputTimestamp ? context.getOutputTimestamp() : {};
+        const now = performance.now();
+        if (stamp.performanceTime > 0) {
+            return stamp.performanceTime + (event.playbackTime - stamp.contextTime) * 1000 - now;
+        }
+        return (event.playbackTime - context.currentTime + context.baseLatency + (context.outputLatency || 0)) * 1000;
+    };
     processor.onaudioprocess = event => {
         const out = event.outputBuffer.getChannelData(0);
-        Module._askalot_render_audio(buffer, out.length);
+        const inMilliseconds = Math.min(Math.max(heardIn(event), 0), 1000);
+        if (!Module._askalot_render_audio(buffer, out.length, inMilliseconds)) {
+            out.fill(0);  // the program has ended: nothing is left to play
+            return;
+        }
         out.set(HEAPF32.subarray(buffer >> 2, (buffer >> 2) + out.length));
-        if (Module.onSoundRendered) Module.onSoundRendered(out);
+        if (Module.onSoundRendered) Module.onSoundRendered(out, performance.now() + inMilliseconds);
     };
     processor.connect(context.destination);
     Module.audioProcessor = processor;
@@ -44,7 +60,10 @@ EM_JS(int, startPageAudio, (int bufferSamples), {
 
 // clang-format off
 EM_JS(void, stopPageAudio, (), {
-    if (Module.audioProcessor) Module.audioProcessor.disconnect();
+    if (Module.audioProcessor) {
+        Module.audioProcessor.onaudioprocess = null;
+        Module.audioProcessor.disconnect();
+    }
     Module.audioProcessor = null;
 });
 // clang-format on
@@ -62,8 +81,14 @@ EM_JS(void, restPageAudio, (int resting), {
 }  // namespace
 
 WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake, std::function<Time()> clock)
-    : queue_(queue), clock_(std::move(clock)), lookahead_(queue), wave_(lookahead_.played()), samples_(kBufferSamples) {
-    queue_.setWakeHook(std::move(wake));
+    : queue_(queue),
+      wake_(std::move(wake)),
+      clock_(std::move(clock)),
+      lookahead_(copy_),
+      wave_(lookahead_.played()),
+      samples_(kBufferSamples) {
+    queue_.setWakeHook(wake_);
+    queue_.setFillHook([this] { copy_.tryPush(queue_.back()); });
     theAudio = this;
     audible_ = startPageAudio(static_cast<int>(kBufferSamples)) != 0;
     // Without a context the queue plays silently from the start of the program's clock, as if stalled
@@ -75,12 +100,35 @@ WebAudio::WebAudio(SoundQueue& queue, std::function<void()> wake, std::function<
 WebAudio::~WebAudio() {
     if (audible_) stopPageAudio();
     theAudio = nullptr;
+    queue_.setFillHook({});
     queue_.setWakeHook({});
 }
 
-uint64_t WebAudio::nextChangeSample() const {
-    const uint64_t ticks = std::max<uint64_t>(queue_.ticksUntilChange(), 1);
-    return SquareWave::tickStartSample(wave_.ticksPlayed() + ticks - 1);
+Time WebAudio::playedAt(uint64_t sample) const {
+    return lastRenderTime_ + ceilTo<Time>(Samples(static_cast<Samples::rep>(sample - lastRenderSample_)));
+}
+
+Time WebAudio::heardAt(uint64_t sample) const {
+    return heardOrigin_ + ceilTo<Time>(Samples(static_cast<Samples::rep>(sample)));
+}
+
+uint64_t WebAudio::nextChangeTick() const { return ticksHeard_ + std::max<uint64_t>(queue_.ticksUntilChange(), 1) - 1; }
+
+void WebAudio::dropCutSound() {
+    if (!queue_.empty() || copy_.empty()) return;
+    // The copy holds no less than the program's queue, unless the program emptied it.
+    copy_.clear();
+    lookahead_.played().clear();
+    ticksHeard_ = lookahead_.ticksTaken();
+}
+
+void WebAudio::hear(Time now) {
+    dropCutSound();
+    const bool all = stalled_ || !copy_.playsNextTick();
+    while (ticksHeard_ < lookahead_.ticksTaken() && (all || heardAt(SquareWave::tickStartSample(ticksHeard_)) <= now)) {
+        queue_.tick();
+        ++ticksHeard_;
+    }
 }
 
 std::optional<Time> WebAudio::keepUp(Time now) {
@@ -90,6 +138,7 @@ std::optional<Time> WebAudio::keepUp(Time now) {
         idleSamples_ = 0;
         lastRenderTime_ = now;
         lastRenderSample_ = wave_.samplesRendered();
+        heardKnown_ = false;  // the context may come back with another latency
         restPageAudio(0);
         return std::nullopt;
     }
@@ -100,21 +149,37 @@ std::optional<Time> WebAudio::keepUp(Time now) {
         lookahead_.advance(due, due);  // nothing is heard, so nothing need be played ahead
         wave_.skip(due - rendered);
     }
+    hear(now);
     if (!queue_.playsNextTick() && !queue_.busy()) return std::nullopt;
-    // Stalled, the tick of the queue's next change; else the moment a stall would be seen.
-    const uint64_t next = stalled_ ? nextChangeSample() : rendered + kStallSamples;
-    return lastRenderTime_ + ceilTo<Time>(Samples(static_cast<Samples::rep>(next - lastRenderSample_)));
+    const uint64_t change = SquareWave::tickStartSample(nextChangeTick());
+    if (stalled_) return playedAt(change);
+    // The moment a stall would be seen; sooner, the moment the change is heard, once its tick is played.
+    const Time stall = playedAt(rendered + kStallSamples);
+    changeUnplayed_ = nextChangeTick() >= lookahead_.ticksTaken();
+    return changeUnplayed_ ? stall : std::min(stall, heardAt(change));
 }
 
-void WebAudio::render(std::span<float> out) {
+void WebAudio::render(std::span<float> out, Time heardIn) {
+    dropCutSound();
     if (samples_.size() < out.size()) samples_.resize(out.size());
     const std::span<int16_t> samples(samples_.data(), out.size());
     const uint64_t end = wave_.samplesRendered() + out.size();
     lookahead_.advance(end, end + kLookaheadSamples);
+    const uint64_t first = wave_.samplesRendered();
     wave_.render(samples);
     lastRenderTime_ = clock_();
     lastRenderSample_ = wave_.samplesRendered();
+    // The output timestamps jitter by a few milliseconds from buffer to buffer, while the latency they
+    // measure holds still as long as the context plays without a break: their mean over a few buffers.
+    const Time origin = lastRenderTime_ + heardIn - ceilTo<Time>(Samples(static_cast<Samples::rep>(first)));
+    heardOrigin_ = stalled_ || !heardKnown_ ? origin : heardOrigin_ + (origin - heardOrigin_) / kHeardSmoothing;
+    heardKnown_ = true;
     stalled_ = false;
+    hear(lastRenderTime_);
+    if (changeUnplayed_ && nextChangeTick() < lookahead_.ticksTaken()) {
+        changeUnplayed_ = false;
+        wake_();  // the program learns when the change is heard
+    }
     std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
     const bool idle = !queue_.playsNextTick() && !lookahead_.played().playsNextTick();
     idleSamples_ = idle ? idleSamples_ + out.size() : 0;
@@ -126,6 +191,11 @@ void WebAudio::render(std::span<float> out) {
 
 }  // namespace askalot
 
-extern "C" EMSCRIPTEN_KEEPALIVE void askalot_render_audio(float* out, int samples) {
-    if (askalot::theAudio != nullptr) askalot::theAudio->render(std::span(out, static_cast<std::size_t>(samples)));
+// Whether the program still plays: once it has ended, the page renders silence itself.
+extern "C" EMSCRIPTEN_KEEPALIVE int askalot_render_audio(float* out, int samples, double heardInMilliseconds) {
+    if (askalot::theAudio == nullptr) return 0;
+    const auto heardIn =
+        std::chrono::duration_cast<askalot::Time>(std::chrono::duration<double, std::milli>(heardInMilliseconds));
+    askalot::theAudio->render(std::span(out, static_cast<std::size_t>(samples)), heardIn);
+    return 1;
 }

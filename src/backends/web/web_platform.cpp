@@ -121,9 +121,10 @@ std::optional<Input> WebPlatform::waitForInput(Time deadline) {
 }
 
 void WebPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
+    // When the program got here, before the canvas takes its time to draw.
+    const double seconds = std::chrono::duration<double>(now()).count();
     canvas_.show(screen);
     lastPresent_ = now();
-    const double seconds = std::chrono::duration<double>(now()).count();
     const std::string name(nameOf(checkpoint.event));
     tellPageOfCheckpoint(name.c_str(), checkpoint.value, seconds);
 }
