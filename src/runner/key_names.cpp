@@ -2,39 +2,42 @@
 
 #include <array>
 
+#include "machine/pc_keyboard.h"
+
 namespace askalot {
 namespace {
 
 struct NamedKey {
     std::string_view name;
-    KeyEvent event;
+    PcKeyDown down;
 };
 
-constexpr KeyEvent character(uint8_t ch) { return KeyEvent{.character = ch}; }
-constexpr KeyEvent named(Key key) { return KeyEvent{.key = key}; }
-constexpr KeyEvent withCtrl(Key key) { return KeyEvent{.key = key, .ctrl = true}; }
+constexpr PcKeyDown alone(PcKey key) { return {.key = key}; }
+constexpr PcKeyDown withShift(PcKey key) { return {.key = key, .held = {.shift = true}}; }
+constexpr PcKeyDown withCtrl(PcKey key) { return {.key = key, .held = {.ctrl = true}}; }
 
 // clang-format off
 constexpr std::array kNamedKeys{
-    NamedKey{"Enter", character(13)},      NamedKey{"Esc", character(27)},
-    NamedKey{"Backspace", character(8)},   NamedKey{"Tab", character(9)},
-    NamedKey{"Shift+Tab", KeyEvent{.key = Key::Tab, .shift = true}},
-    NamedKey{"Del", named(Key::Del)},      NamedKey{"Ins", named(Key::Ins)},
-    NamedKey{"Home", named(Key::Home)},    NamedKey{"End", named(Key::End)},
-    NamedKey{"Left", named(Key::Left)},    NamedKey{"Right", named(Key::Right)},
-    NamedKey{"Up", named(Key::Up)},        NamedKey{"Down", named(Key::Down)},
-    NamedKey{"PgUp", named(Key::PgUp)},    NamedKey{"PgDn", named(Key::PgDn)},
-    NamedKey{"F1", named(Key::F1)},        NamedKey{"F2", named(Key::F2)},
-    NamedKey{"F3", named(Key::F3)},        NamedKey{"F4", named(Key::F4)},
-    NamedKey{"F5", named(Key::F5)},        NamedKey{"F6", named(Key::F6)},
-    NamedKey{"F7", named(Key::F7)},        NamedKey{"F8", named(Key::F8)},
-    NamedKey{"F9", named(Key::F9)},        NamedKey{"F10", named(Key::F10)},
-    NamedKey{"F11", named(Key::F11)},      NamedKey{"F12", named(Key::F12)},
-    NamedKey{"Shift", named(Key::Shift)},  NamedKey{"Ctrl", named(Key::Ctrl)},
-    NamedKey{"Alt", named(Key::Alt)},
-    NamedKey{"Ctrl+Left", withCtrl(Key::Left)},   NamedKey{"Ctrl+Right", withCtrl(Key::Right)},
-    NamedKey{"Ctrl+Home", withCtrl(Key::Home)},   NamedKey{"Ctrl+End", withCtrl(Key::End)},
-    NamedKey{"Ctrl+PgDn", withCtrl(Key::PgDn)},
+    NamedKey{"Enter", alone(PcKey::Enter)},         NamedKey{"Esc", alone(PcKey::Escape)},
+    NamedKey{"Backspace", alone(PcKey::Backspace)}, NamedKey{"Tab", alone(PcKey::Tab)},
+    NamedKey{"Shift+Tab", withShift(PcKey::Tab)},
+    NamedKey{"Del", alone(PcKey::Delete)},          NamedKey{"Ins", alone(PcKey::Insert)},
+    NamedKey{"Home", alone(PcKey::Home)},           NamedKey{"End", alone(PcKey::End)},
+    NamedKey{"Left", alone(PcKey::Left)},           NamedKey{"Right", alone(PcKey::Right)},
+    NamedKey{"Up", alone(PcKey::Up)},               NamedKey{"Down", alone(PcKey::Down)},
+    NamedKey{"PgUp", alone(PcKey::PageUp)},         NamedKey{"PgDn", alone(PcKey::PageDown)},
+    NamedKey{"F1", alone(PcKey::F1)},               NamedKey{"F2", alone(PcKey::F2)},
+    NamedKey{"F3", alone(PcKey::F3)},               NamedKey{"F4", alone(PcKey::F4)},
+    NamedKey{"F5", alone(PcKey::F5)},               NamedKey{"F6", alone(PcKey::F6)},
+    NamedKey{"F7", alone(PcKey::F7)},               NamedKey{"F8", alone(PcKey::F8)},
+    NamedKey{"F9", alone(PcKey::F9)},               NamedKey{"F10", alone(PcKey::F10)},
+    NamedKey{"F11", alone(PcKey::F11)},             NamedKey{"F12", alone(PcKey::F12)},
+    NamedKey{"Shift", alone(PcKey::Shift)},         NamedKey{"Ctrl", alone(PcKey::Ctrl)},
+    NamedKey{"Alt", alone(PcKey::Alt)},
+    NamedKey{"Ctrl+Left", withCtrl(PcKey::Left)},   NamedKey{"Ctrl+Right", withCtrl(PcKey::Right)},
+    NamedKey{"Ctrl+Home", withCtrl(PcKey::Home)},   NamedKey{"Ctrl+End", withCtrl(PcKey::End)},
+    NamedKey{"Ctrl+PgDn", withCtrl(PcKey::PageDown)},
+    NamedKey{"Ctrl+Break", withCtrl(PcKey::Pause)},
 };
 // clang-format on
 
@@ -46,20 +49,22 @@ std::optional<char> letterAfter(std::string_view name, std::string_view prefix) 
     return letter;
 }
 
+std::optional<PcKeyDown> keyDownNamed(std::string_view name) {
+    for (const NamedKey& key : kNamedKeys) {
+        if (key.name == name) return key.down;
+    }
+    if (const auto letter = letterAfter(name, "Ctrl+")) return PcKeyDown{PcKey::Letter, *letter, {.ctrl = true}};
+    if (const auto letter = letterAfter(name, "Alt+")) return PcKeyDown{PcKey::Letter, *letter, {.alt = true}};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Input> namedKey(std::string_view name) {
-    if (name == "Ctrl+Break") return Input{.kind = Input::Kind::Break};
-    for (const NamedKey& key : kNamedKeys) {
-        if (key.name == name) return Input{.key = key.event};
-    }
-    if (const auto letter = letterAfter(name, "Ctrl+")) {
-        return Input{.key = KeyEvent{.character = static_cast<uint8_t>(*letter - 'A' + 1), .ctrl = true}};
-    }
-    if (const auto letter = letterAfter(name, "Alt+")) {
-        return Input{.key = KeyEvent{.key = Key::Letter, .alt = true, .letter = *letter}};
-    }
-    return std::nullopt;
+    const std::optional<PcKeyDown> down = keyDownNamed(name);
+    if (!down) return std::nullopt;
+    // Every name is of a key that the PC keyboard makes a press of.
+    return meaningOfKeyDown(*down).input;
 }
 
 }  // namespace askalot

@@ -135,7 +135,7 @@ bool SdlPlatform::handle(const SDL_Event& event) {
         case SDL_KEYUP: modifiers_ = event.key.keysym.mod; return false;
         case SDL_TEXTINPUT:
             if (textCounts(modifiers_)) {
-                for (const Input& input : inputsOfText(event.text.text)) inputs_.push_back(input);
+                for (const Input& input : inputsOfTypedText(event.text.text)) inputs_.push_back(input);
             }
             return false;
         default: break;
@@ -154,15 +154,15 @@ bool SdlPlatform::handle(const SDL_Event& event) {
 
 void SdlPlatform::handleKeyDown(const SDL_KeyboardEvent& key) {
     modifiers_ = key.keysym.mod;
-    const KeyDownMeaning meaning = meaningOfKeyDown(key.keysym.sym, key.keysym.scancode, key.keysym.mod);
+    const PcKeyMeaning meaning = meaningOfKeyDown(pcKeyDownOf(key.keysym.sym, key.keysym.scancode, key.keysym.mod));
     switch (meaning.kind) {
-        case KeyDownMeaning::Kind::Press:
+        case PcKeyMeaning::Kind::Press:
             inputs_.push_back(meaning.input);  // repeats too, as a PC keyboard's typematic
             break;
-        case KeyDownMeaning::Kind::FullScreenToggle:
+        case PcKeyMeaning::Kind::FullScreenToggle:
             if (key.repeat == 0) window_.toggleFullScreen();
             break;
-        case KeyDownMeaning::Kind::TextFollows: break;
+        case PcKeyMeaning::Kind::Typed: break;  // the character comes with the text event
     }
 }
 

@@ -1,50 +1,72 @@
 #include "backends/web/web_keys.h"
 
 #include <array>
-#include <optional>
 
-#include "machine/code_page_437.h"
 #include "machine/utf8.h"
 
 namespace askalot {
 
 namespace {
 
-struct NamedKey {
+struct KeyName {
     std::string_view name;
-    Key key;
+    PcKey pc;
 };
 
 // KeyboardEvent.key names of the keys that type nothing. The keypad's cursor keys without Num Lock come
 // under the same names; its 5 is "Clear".
 constexpr std::array kNamedKeys{
-    NamedKey{"F1", Key::F1},          NamedKey{"F2", Key::F2},
-    NamedKey{"F3", Key::F3},          NamedKey{"F4", Key::F4},
-    NamedKey{"F5", Key::F5},          NamedKey{"F6", Key::F6},
-    NamedKey{"F7", Key::F7},          NamedKey{"F8", Key::F8},
-    NamedKey{"F9", Key::F9},          NamedKey{"F10", Key::F10},
-    NamedKey{"F11", Key::F11},        NamedKey{"F12", Key::F12},
-    NamedKey{"ArrowLeft", Key::Left}, NamedKey{"ArrowRight", Key::Right},
-    NamedKey{"ArrowUp", Key::Up},     NamedKey{"ArrowDown", Key::Down},
-    NamedKey{"Home", Key::Home},      NamedKey{"End", Key::End},
-    NamedKey{"Insert", Key::Ins},     NamedKey{"Delete", Key::Del},
-    NamedKey{"PageUp", Key::PgUp},    NamedKey{"PageDown", Key::PgDn},
-    NamedKey{"Shift", Key::Shift},    NamedKey{"Control", Key::Ctrl},
-    NamedKey{"Alt", Key::Alt},        NamedKey{"AltGraph", Key::Alt},
+    KeyName{"Enter", PcKey::Enter},
+    KeyName{"Escape", PcKey::Escape},
+    KeyName{"Backspace", PcKey::Backspace},
+    KeyName{"Tab", PcKey::Tab},
+    KeyName{"F1", PcKey::F1},
+    KeyName{"F2", PcKey::F2},
+    KeyName{"F3", PcKey::F3},
+    KeyName{"F4", PcKey::F4},
+    KeyName{"F5", PcKey::F5},
+    KeyName{"F6", PcKey::F6},
+    KeyName{"F7", PcKey::F7},
+    KeyName{"F8", PcKey::F8},
+    KeyName{"F9", PcKey::F9},
+    KeyName{"F10", PcKey::F10},
+    KeyName{"F11", PcKey::F11},
+    KeyName{"F12", PcKey::F12},
+    KeyName{"ArrowLeft", PcKey::Left},
+    KeyName{"ArrowRight", PcKey::Right},
+    KeyName{"ArrowUp", PcKey::Up},
+    KeyName{"ArrowDown", PcKey::Down},
+    KeyName{"Home", PcKey::Home},
+    KeyName{"End", PcKey::End},
+    KeyName{"Insert", PcKey::Insert},
+    KeyName{"Delete", PcKey::Delete},
+    KeyName{"PageUp", PcKey::PageUp},
+    KeyName{"PageDown", PcKey::PageDown},
+    KeyName{"Shift", PcKey::Shift},
+    KeyName{"Control", PcKey::Ctrl},
+    KeyName{"Alt", PcKey::Alt},
+    KeyName{"AltGraph", PcKey::Alt},
 };
 
-// Ctrl with these gives the control characters 27 to 31, as on a PC keyboard.
-struct ControlPunctuation {
-    std::string_view code;
-    uint8_t character;
-};
+// KeyboardEvent.code places of the keys that Ctrl makes control characters.
 constexpr std::array kControlPunctuation{
-    ControlPunctuation{"BracketLeft", 27}, ControlPunctuation{"Backslash", 28}, ControlPunctuation{"BracketRight", 29},
-    ControlPunctuation{"Digit6", 30},      ControlPunctuation{"Minus", 31},
+    KeyName{"BracketLeft", PcKey::LeftBracket},
+    KeyName{"Backslash", PcKey::Backslash},
+    KeyName{"BracketRight", PcKey::RightBracket},
+    KeyName{"Digit6", PcKey::Digit6},
+    KeyName{"Minus", PcKey::Minus},
 };
 
 // Names the browser gives to what is no key press of a PC keyboard, or whose result comes later.
 constexpr std::array<std::string_view, 5> kIgnoredNames{"Dead", "Process", "Unidentified", "Compose", "Meta"};
+
+template <typename Table>
+std::optional<PcKey> lookUp(const Table& table, std::string_view name) {
+    for (const KeyName& entry : table) {
+        if (entry.name == name) return entry.pc;
+    }
+    return std::nullopt;
+}
 
 // The one character of a character key's `key`, or nothing when it is a key name (or malformed).
 std::optional<char32_t> onlyCodePoint(std::string_view text) {
@@ -63,92 +85,50 @@ std::optional<char> letterOf(std::optional<char32_t> typed, std::string_view cod
     return std::nullopt;
 }
 
-BrowserKeyMeaning press(KeyEvent event) { return {BrowserKeyMeaning::Kind::Press, Input{.key = event}}; }
-
-BrowserKeyMeaning ignored() { return {BrowserKeyMeaning::Kind::Ignored, {}}; }
-
-// A key that types a character, with Ctrl or Alt (alone, not both: AltGr on some systems) held.
-BrowserKeyMeaning meaningOfCombination(std::optional<char32_t> typed, std::string_view code, KeyEvent event) {
-    if (const auto letter = letterOf(typed, code)) {
-        if (event.alt) {
-            event.key = Key::Letter;
-            event.letter = *letter;
-        } else {
-            event.character = static_cast<uint8_t>(*letter - 'A' + 1);
-        }
-        return press(event);
+bool isIgnored(const BrowserKeyEvent& browser) {
+    // The system's and the browser's own keys (Cmd, the Windows key) are none of the PC's.
+    if (browser.meta) return true;
+    for (const std::string_view name : kIgnoredNames) {
+        if (browser.key == name) return true;
     }
-    if (event.ctrl) {
-        for (const auto& entry : kControlPunctuation) {
-            if (entry.code == code) {
-                event.character = entry.character;
-                return press(event);
-            }
-        }
-    }
-    event.key = Key::Other;
-    return press(event);
+    return false;
 }
 
 }  // namespace
 
-BrowserKeyMeaning meaningOfBrowserKey(const BrowserKeyEvent& browser) {
-    // The system's and the browser's own keys (Cmd, the Windows key) are none of the PC's.
-    if (browser.meta) return ignored();
-    for (const std::string_view name : kIgnoredNames) {
-        if (browser.key == name) return ignored();
-    }
-    KeyEvent event{.shift = browser.shift, .ctrl = browser.ctrl, .alt = browser.alt};
-
-    // Ctrl+Break is Ctrl+Pause, which some systems name "Cancel"; keyboards without Pause have Scroll Lock.
-    if (browser.ctrl && (browser.code == "Pause" || browser.code == "ScrollLock" || browser.key == "Cancel")) {
-        return {BrowserKeyMeaning::Kind::Press, Input{.kind = Input::Kind::Break}};
-    }
-    if (browser.key == "Enter" && browser.alt) return {BrowserKeyMeaning::Kind::FullScreenToggle, {}};
-
-    if (browser.key == "Enter") {
-        event.character = 13;
-        return press(event);
-    }
-    if (browser.key == "Escape") {
-        event.character = 27;
-        return press(event);
-    }
-    if (browser.key == "Backspace") {
-        event.character = 8;
-        return press(event);
-    }
-    if (browser.key == "Tab") {
-        if (event.shift) {
-            event.key = Key::Tab;
-        } else {
-            event.character = 9;
-        }
-        return press(event);
-    }
-    for (const auto& named : kNamedKeys) {
-        if (named.name != browser.key) continue;
-        event.key = named.key;
-        // A modifier pressed alone: its own flag is the key itself.
-        if (named.key == Key::Shift) event.shift = false;
-        if (named.key == Key::Ctrl) event.ctrl = false;
-        if (named.key == Key::Alt) event.alt = false;
-        return press(event);
-    }
-
+std::optional<PcKeyDown> pcKeyDownOf(const BrowserKeyEvent& browser) {
+    if (isIgnored(browser)) return std::nullopt;
+    const PcModifiers held{.shift = browser.shift,
+                           .ctrl = browser.ctrl,
+                           .alt = browser.alt,
+                           .altGr = browser.ctrl && browser.alt ? AltGr::CtrlAlt : AltGr::None};
+    // Pause, which some systems name "Cancel" under Ctrl, and Scroll Lock by their place.
+    if (browser.code == "Pause" || browser.key == "Cancel") return PcKeyDown{PcKey::Pause, 0, held};
+    if (browser.code == "ScrollLock") return PcKeyDown{PcKey::ScrollLock, 0, held};
+    if (const auto named = lookUp(kNamedKeys, browser.key)) return PcKeyDown{*named, 0, held};
     const std::optional<char32_t> typed = onlyCodePoint(browser.key);
-    // Ctrl and Alt together are AltGr on some systems: what it types is a character like any other.
-    const bool altGraph = browser.ctrl && browser.alt;
-    if (!altGraph && (browser.ctrl || browser.alt)) return meaningOfCombination(typed, browser.code, event);
-    if (!typed) {
-        event.key = Key::Other;  // Caps Lock, Num Lock, Print Screen, the keypad's 5, F13, ...
-        return press(event);
+    if (const auto letter = letterOf(typed, browser.code)) return PcKeyDown{PcKey::Letter, *letter, held};
+    if (const auto punctuation = lookUp(kControlPunctuation, browser.code)) return PcKeyDown{*punctuation, 0, held};
+    // Caps Lock, Num Lock, Print Screen, the keypad's 5, F13, ...
+    return PcKeyDown{typed ? PcKey::Character : PcKey::Other, 0, held};
+}
+
+BrowserKeyMeaning meaningOfBrowserKey(const BrowserKeyEvent& browser) {
+    const std::optional<PcKeyDown> down = pcKeyDownOf(browser);
+    if (!down) return {BrowserKeyMeaning::Kind::Ignored, {}};
+    const PcKeyMeaning meaning = meaningOfKeyDown(*down);
+    switch (meaning.kind) {
+        case PcKeyMeaning::Kind::Press: return {BrowserKeyMeaning::Kind::Press, meaning.input};
+        case PcKeyMeaning::Kind::FullScreenToggle: return {BrowserKeyMeaning::Kind::FullScreenToggle, {}};
+        case PcKeyMeaning::Kind::Typed: break;
     }
-    const std::optional<uint8_t> byte = codePage437Of(*typed);
-    // The bytes below 32 show symbols on the screen, but no key types them.
-    if (!byte || *byte < 32) return {BrowserKeyMeaning::Kind::Press, Input{.kind = Input::Kind::Refused}};
-    // A character says it all, as the window's text events do.
-    return press(KeyEvent{.character = *byte});
+    // The key event carries what the layout typed; a key whose `key` is no one character types nothing.
+    const std::optional<char32_t> typed = onlyCodePoint(browser.key);
+    if (!typed) {
+        const KeyEvent other{.key = Key::Other, .shift = browser.shift, .ctrl = browser.ctrl, .alt = browser.alt};
+        return {BrowserKeyMeaning::Kind::Press, Input{.key = other}};
+    }
+    return {BrowserKeyMeaning::Kind::Press, inputOfTypedCharacter(*typed)};
 }
 
 }  // namespace askalot

@@ -1,15 +1,17 @@
 #pragma once
-// What the page's key events mean as presses of a PC keyboard. A pure function over the fields of a
-// browser's KeyboardEvent (key, code, modifiers), so the mapping is checked natively without a browser.
+// Which keys of a PC keyboard the page's key events are; the PC keyboard's rules (machine/pc_keyboard.h)
+// make presses of them. Pure functions over the fields of a browser's KeyboardEvent (key, code,
+// modifiers), so the mapping is checked natively without a browser.
 //
 // The browser has already applied the keyboard layout, AltGr and dead keys: `key` is the character typed,
 // or the key's name. `code` is the key's place on a US keyboard, which gives the letter of Ctrl and Alt
 // combinations where the layout has no Latin letters.
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
-#include "machine/platform.h"
+#include "machine/pc_keyboard.h"
 
 namespace askalot {
 
@@ -31,6 +33,10 @@ struct BrowserKeyMeaning {
     Kind kind = Kind::Press;
     Input input{};
 };
+
+// The key and the modifiers held; nothing for what is no key of the PC (a dead key, Meta combinations).
+// Ctrl and Alt together are AltGr, as some systems send it.
+std::optional<PcKeyDown> pcKeyDownOf(const BrowserKeyEvent& event);
 
 BrowserKeyMeaning meaningOfBrowserKey(const BrowserKeyEvent& event);
 

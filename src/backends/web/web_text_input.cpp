@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "machine/code_page_437.h"
+#include "machine/pc_keyboard.h"
 #include "machine/utf8.h"
 
 namespace askalot {
@@ -41,11 +41,8 @@ void appendPressesOf(std::string_view text, std::vector<Input>& presses) {
             presses.push_back(character(kEnter));
         } else if (next.codePoint == U'\t') {
             presses.push_back(character(kTab));
-        } else if (const auto byte = codePage437Of(next.codePoint); byte && *byte >= 32) {
-            presses.push_back(character(*byte));
         } else {
-            // No key types the bytes below 32, and the screen cannot show what code page 437 lacks.
-            presses.push_back(Input{.kind = Input::Kind::Refused});
+            presses.push_back(inputOfTypedCharacter(next.codePoint));
         }
     }
 }

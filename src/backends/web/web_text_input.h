@@ -17,9 +17,9 @@ struct BrowserTextInput {
     std::string_view data;  // the text, UTF-8
 };
 
-// The presses, in order, that type the input as the keyboard would: a line end is Enter, a tab Tab, a
-// character of code page 437 its byte; anything else is refused, with the beep of a refused key. Types that
-// are no finished typing (a composition's passing text, a deleted word) give none.
+// The presses, in order, that type the input as the keyboard would: a line end is Enter, a tab Tab, and
+// a character what typing it gives on the PC keyboard (its code page 437 byte, or refused with the beep).
+// Types that are no finished typing (a composition's passing text, a deleted word) give none.
 std::vector<Input> inputsOfBrowserText(const BrowserTextInput& input);
 
 }  // namespace askalot
