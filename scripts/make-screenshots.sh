@@ -26,12 +26,11 @@ show "$(snapshot line 12 8)" question
 show "$(snapshot key 12 3)" score
 
 # The opening: the bursts, the title and the logo, until Ctrl+Break 16.3 s in. The break stop's message is
-# on the last two frames (it appears, and the video's end shows it once more); they are dropped, and the
-# logo stays two seconds before the loop starts again. gifsicle keeps every colour and only leaves out what
-# each frame shares with the one before.
+# on the last frame; it is dropped, and the logo stays two seconds before the loop starts again. gifsicle
+# keeps every colour and packs the frames a little tighter still.
 printf '<wait 16300><Ctrl+Break>' > "$run/opening-keys"
 status=0
 build/askalot-headless --keys "$run/opening-keys" --video "$run/opening.gif" --clock 09:41:27.50 || status=$?
 [ "$status" -eq 3 ] || { echo "the opening's recording ended with status $status" >&2; exit 1; }
-gifsicle --no-warnings -O3 "$run/opening.gif" '#0--4' --delay 200 '#-3' > docs/screenshots/opening.gif
+gifsicle --no-warnings -O3 "$run/opening.gif" '#0--3' --delay 200 '#-2' > docs/screenshots/opening.gif
 echo "Screenshots written to docs/screenshots/"
