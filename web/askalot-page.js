@@ -86,15 +86,6 @@ async function openAudio() {
   return null;
 }
 
-// ?clock=HH:MM:SS.CC sets the time of day that the program reads first, as askalot-headless --clock does,
-// so that the opening's random pictures are the same in every run.
-function clockAtStart() {
-  const match = /^(\d\d):(\d\d):(\d\d)\.(\d\d)$/.exec(new URLSearchParams(location.search).get('clock') || '');
-  if (!match) return undefined;
-  const [hours, minutes, seconds, centiseconds] = match.slice(1).map(Number);
-  return (((hours * 60 + minutes) * 60 + seconds) * 100 + centiseconds) * 10;
-}
-
 let running = false;
 async function start() {
   if (running) return;
@@ -112,7 +103,10 @@ async function start() {
   askalot.audible = audioContext !== null;
   // The program's Module object: the program keeps its own figures in it (keyWaits, its clock's origin).
   const module = askalot.module = {
-    canvas, audioContext, instantiateWasm, clockAtStart: clockAtStart(), pageInputs,
+    canvas, audioContext, instantiateWasm, pageInputs,
+    // ?clock=HH:MM:SS.CC sets the time of day that the program reads first, as askalot-headless --clock does,
+    // so that the opening's random pictures are the same in every run.
+    clock: new URLSearchParams(location.search).get('clock') ?? undefined,
     onRuntimeInitialized() {
       pictureRect = (width, height) => {
         const at = module._askalot_picture_rect(width, height) >> 2;

@@ -24,9 +24,6 @@ struct ParsedCommandLine {
 // The arguments after the program's name.
 ParsedCommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
-// "HH:MM:SS.CC" as hundredths of a second since midnight.
-std::optional<long> parseClock(std::string_view text);
-
 inline constexpr std::string_view kUsage =
     "usage: askalot-headless --keys FILE [--out DIR] [--clock HH:MM:SS.CC] [--video OUT.mp4|OUT.webm|OUT.gif]";
 

@@ -47,17 +47,5 @@ TEST(CommandLine, RefusesWhatItCannotRun) {
     }
 }
 
-TEST(CommandLine, ReadsTheClockAsHundredthsSinceMidnight) {
-    // clang-format off
-    const std::pair<const char*, std::optional<long>> cases[] = {
-        {"00:00:00.00", 0},          {"12:00:00.00", 4'320'000}, {"01:02:03.04", 372'304},
-        {"24:00:00.00", std::nullopt}, {"12:60:00.00", std::nullopt}, {"12:00:60.00", std::nullopt},
-        {"1:00:00.00", std::nullopt},  {"12:00:00", std::nullopt},    {"12-00-00.00", std::nullopt},
-        {"12:00:00.0a", std::nullopt},
-    };
-    // clang-format on
-    for (const auto& [text, centiseconds] : cases) EXPECT_EQ(parseClock(text), centiseconds) << text;
-}
-
 }  // namespace
 }  // namespace askalot

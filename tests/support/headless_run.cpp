@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "machine/clock_text.h"
 #include "machine/screen.h"
 #include "runner/command_line.h"
 #include "runner/headless_runner.h"

@@ -3,11 +3,13 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "backends/web/web_keys.h"
 #include "backends/web/web_page_input.h"
 #include "backends/web/web_sleep.h"
+#include "machine/clock_text.h"
 
 namespace askalot {
 
@@ -19,18 +21,30 @@ using namespace std::chrono_literals;
 // come through (Ctrl+Break in a busy loop).
 constexpr Time kLongestBusyStretch = 16ms;
 
-// The page may set the time of day that the program reads first, as the headless runner's --clock does,
-// so that a run is repeatable; the clock runs on from there.
+// The page's time of day in milliseconds since midnight.
 // clang-format off
 EM_JS(double, localTimeOfDayMilliseconds, (), {
-    if (Module.clockAtStart !== undefined) {
-        if (Module.clockFirstRead === undefined) Module.clockFirstRead = performance.now();
-        return Module.clockAtStart + (performance.now() - Module.clockFirstRead);
-    }
     const now = new Date();
     return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 + now.getMilliseconds();
 });
 // clang-format on
+
+// The page may set the time of day that the program reads first (Module.clock, HH:MM:SS.CC), as the
+// headless runner's --clock does, so that a run is repeatable.
+// clang-format off
+EM_JS(int, pageClockText, (char* buffer, int size), {
+    const text = Module.clock;
+    if (typeof text !== 'string' || lengthBytesUTF8(text) >= size) return 0;
+    stringToUTF8(text, buffer, size);
+    return 1;
+});
+// clang-format on
+
+std::optional<long> pageClockCentiseconds() {
+    std::array<char, 16> text{};
+    if (!pageClockText(text.data(), static_cast<int>(text.size()))) return std::nullopt;
+    return parseClock(text.data());
+}
 
 // clang-format off
 EM_JS(void, tellPageOfCheckpoint, (const char* event, long value, double seconds), {
@@ -61,6 +75,7 @@ EM_JS(void, toggleFullScreen, (), {
 
 WebPlatform::WebPlatform(SoundQueue& queue)
     : origin_(emscripten_get_now()),
+      clockAtStart_(pageClockCentiseconds()),
       audio_(
           queue, [this] { wake(); }, [this] { return now(); }) {
     tellPageOfClockOrigin(origin_);
@@ -79,7 +94,11 @@ Time WebPlatform::now() {
 
 long WebPlatform::timeOfDayCentiseconds() {
     constexpr long kDayCentiseconds = 24L * 60 * 60 * 100;
-    return static_cast<long>(localTimeOfDayMilliseconds()) / 10 % kDayCentiseconds;
+    if (!clockAtStart_) return static_cast<long>(localTimeOfDayMilliseconds()) / 10 % kDayCentiseconds;
+    // The set clock runs on from the first reading.
+    if (!clockFirstRead_) clockFirstRead_ = now();
+    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *clockFirstRead_).count();
+    return (*clockAtStart_ + static_cast<long>(since) / 10) % kDayCentiseconds;
 }
 
 std::optional<Time> WebPlatform::presentIfDue(Time current) {

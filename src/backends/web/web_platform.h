@@ -40,7 +40,9 @@ private:
     std::optional<Time> presentIfDue(Time current);
     void wake();
 
-    double origin_;  // the page's performance clock at the start, in milliseconds
+    double origin_;                     // the page's performance clock at the start, in milliseconds
+    std::optional<long> clockAtStart_;  // the time of day set by the page, in hundredths
+    std::optional<Time> clockFirstRead_;
     std::deque<Input> inputs_;
     const Screen* screen_ = nullptr;
     WebCanvas canvas_;

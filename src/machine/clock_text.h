@@ -1,0 +1,13 @@
+#pragma once
+// The time of day written as HH:MM:SS.CC, as the headless runner's --clock and the page's ?clock= give the
+// time that the program reads first.
+
+#include <optional>
+#include <string_view>
+
+namespace askalot {
+
+// "HH:MM:SS.CC" as hundredths of a second since midnight; nothing for any other text.
+std::optional<long> parseClock(std::string_view text);
+
+}  // namespace askalot
