@@ -38,24 +38,28 @@ uint8_t rounded(double value) { return static_cast<uint8_t>(std::clamp(std::lrou
 }  // namespace
 
 RgbaImage squareIcon(const Screen& screen, PixelArea area, double pixelAspect, int size) {
+    return fittedPicture(screen, area, pixelAspect, size, size);
+}
+
+RgbaImage fittedPicture(const Screen& screen, PixelArea area, double pixelAspect, int width, int height) {
     if (area.left < 0 || area.top < 0 || area.right >= screen.width() || area.bottom >= screen.height() ||
         area.left > area.right || area.top > area.bottom) {
         throw std::invalid_argument("the icon's area does not lie on the screen");
     }
     const int columns = area.right - area.left + 1;
     const int rows = area.bottom - area.top + 1;
-    const double scale = size / std::max<double>(columns, rows * pixelAspect);
+    const double scale = std::min(width / double(columns), height / (rows * pixelAspect));
     const double columnStep = scale;
     const double rowStep = scale * pixelAspect;
-    const double originX = (size - columns * columnStep) / 2;
-    const double originY = (size - rows * rowStep) / 2;
+    const double originX = (width - columns * columnStep) / 2;
+    const double originY = (height - rows * rowStep) / 2;
     // A vertical line one source pixel wide covers only `columnStep` of an icon pixel; this makes it whole.
     const double lineGain = std::max(1.0, 1.0 / std::min(columnStep, rowStep));
 
-    RgbaImage icon{size, size, std::vector<uint8_t>(static_cast<std::size_t>(size) * size * 4)};
-    for (int y = 0; y < size; ++y) {
+    RgbaImage icon{width, height, std::vector<uint8_t>(static_cast<std::size_t>(width) * height * 4)};
+    for (int y = 0; y < height; ++y) {
         const std::vector<Share> down = sharesOf(y, originY, rowStep, rows);
-        for (int x = 0; x < size; ++x) {
+        for (int x = 0; x < width; ++x) {
             const std::vector<Share> across = sharesOf(x, originX, columnStep, columns);
             double covered = 0.0;
             double lit = 0.0;
@@ -70,7 +74,7 @@ RgbaImage squareIcon(const Screen& screen, PixelArea area, double pixelAspect, i
                     for (int channel = 0; channel < 3; ++channel) sum[channel] += colour[channel] * part;
                 }
             }
-            uint8_t* pixel = &icon.pixels[(static_cast<std::size_t>(y) * size + x) * 4];
+            uint8_t* pixel = &icon.pixels[(static_cast<std::size_t>(y) * width + x) * 4];
             if (lit > 0.0) {
                 const double strength = std::min(1.0, lineGain * lit / covered);
                 for (int channel = 0; channel < 3; ++channel) pixel[channel] = rounded(sum[channel] / lit * strength);
@@ -79,6 +83,15 @@ RgbaImage squareIcon(const Screen& screen, PixelArea area, double pixelAspect, i
         }
     }
     return icon;
+}
+
+RgbaImage onBlack(RgbaImage picture) {
+    for (std::size_t i = 0; i < picture.pixels.size(); i += 4) {
+        uint8_t* pixel = &picture.pixels[i];
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = rounded(pixel[channel] * (pixel[3] / 255.0));
+        pixel[3] = 255;
+    }
+    return picture;
 }
 
 }  // namespace askalot

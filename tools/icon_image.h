@@ -1,6 +1,6 @@
 #pragma once
-// The program's icon drawn from the screen: an area of the screen as a 4:3 monitor shows it, centred in a
-// transparent square and resampled to the icon's size.
+// The program's icons and the page's preview picture drawn from the screen: an area of the screen as a 4:3
+// monitor shows it, centred in a transparent square (or any rectangle) and resampled to its size.
 
 #include <cstdint>
 #include <vector>
@@ -31,5 +31,11 @@ inline constexpr double kLowResolutionPixelAspect = 1.2;
 // crosses an icon pixel, so thin strokes still show when the picture is made smaller. Throws
 // std::invalid_argument when the area does not lie on the screen.
 RgbaImage squareIcon(const Screen& screen, PixelArea area, double pixelAspect, int size);
+
+// The same in a width x height rectangle, the area as large as fits.
+RgbaImage fittedPicture(const Screen& screen, PixelArea area, double pixelAspect, int width, int height);
+
+// The picture over black and opaque, as a monitor shows it around the screen.
+RgbaImage onBlack(RgbaImage picture);
 
 }  // namespace askalot

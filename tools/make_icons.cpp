@@ -1,6 +1,7 @@
 // make_icons ICON_DIR WINDOW_ICON_SOURCE: draws the logo screen's strokes, frame and sparkle on a graphics
 // screen, as the logo screen leaves them, and makes the program's icons from its frame: askalot-N.png in
-// ICON_DIR for each size the desktop's icon theme looks for, and the window icon's pixels as a C++ source.
+// ICON_DIR for each size the desktop's icon theme and the web page's manifest look for, the window icon's
+// pixels as a C++ source, and askalot-preview.png, the whole screen as the page's picture for link previews.
 
 #include <cstdio>
 #include <exception>
@@ -20,7 +21,11 @@
 namespace askalot {
 namespace {
 
-constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+constexpr int kIconSizes[] = {16, 32, 48, 64, 128, 192, 256, 512};
+// The size that sites showing a link's preview ask for.
+constexpr int kPreviewWidth = 1200;
+constexpr int kPreviewHeight = 630;
+constexpr PixelArea kWholeScreen{0, 0, 319, 199};
 // The logo's outer frame, corners included.
 constexpr PixelArea kIconArea{55, 12, 255, 162};
 
@@ -68,6 +73,9 @@ void makeIcons(const std::filesystem::path& iconDir, const std::filesystem::path
         const RgbaImage icon = squareIcon(logo, kIconArea, kLowResolutionPixelAspect, size);
         writeFile(iconDir / ("askalot-" + std::to_string(size) + ".png"), pngFile(icon));
     }
+    const RgbaImage preview =
+        fittedPicture(logo, kWholeScreen, kLowResolutionPixelAspect, kPreviewWidth, kPreviewHeight);
+    writeFile(iconDir / "askalot-preview.png", pngFile(onBlack(preview)));
     writeFile(windowIconPath,
               windowIconSource(squareIcon(logo, kIconArea, kLowResolutionPixelAspect, kWindowIconSize)));
 }

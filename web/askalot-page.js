@@ -157,3 +157,11 @@ window.addEventListener('pointerdown', event => { if (event.pointerType === 'mou
 window.addEventListener('click', startOnce);
 window.addEventListener('keydown', startOnce);
 startAgain.addEventListener('click', () => { startAgain.blur(); start(); });
+
+// The service worker keeps the site for a visit without the network; registered once the page has loaded, so
+// that it takes nothing from the first picture.
+if ('serviceWorker' in navigator) {
+  window.addEventListener('load', () => {
+    navigator.serviceWorker.register('service-worker.js').catch(error => console.warn('Askalot offline:', error));
+  });
+}

@@ -63,7 +63,25 @@ TEST_P(SquareIcon, ShowsTheFrameAtFullColourInA4To3PictureCentredOnTransparency)
     EXPECT_EQ((Rgba{top[0], top[1], top[2], 255}), fullMagenta) << "the top edge is lost, row " << topRow;
 }
 
-INSTANTIATE_TEST_SUITE_P(IconSizes, SquareIcon, ::testing::Values(16, 32, 48, 64, 128, 256));
+INSTANTIATE_TEST_SUITE_P(IconSizes, SquareIcon, ::testing::Values(16, 32, 48, 64, 128, 192, 256, 512));
+
+TEST(FittedPicture, FillsTheHeightOfAWideRectangleCentredAndOpaqueOnBlack) {
+    // The frame, 201 x 181.2 as shown, in 1200 x 630: 630 tall and 698.8 wide, from 250.6 to 949.4.
+    const RgbaImage picture = onBlack(fittedPicture(framedScreen(), kFrame, kLowResolutionPixelAspect, 1200, 630));
+    ASSERT_EQ(picture.width, 1200);
+    ASSERT_EQ(picture.height, 630);
+    const Rgba fullMagenta{170, 0, 170, 255};
+    const Rgba black{0, 0, 0, 255};
+    for (const int y : {0, 315, 629}) {
+        EXPECT_EQ(at(picture, 249, y), black) << "row " << y;
+        EXPECT_EQ(at(picture, 251, y), fullMagenta) << "row " << y;
+        EXPECT_EQ(at(picture, 948, y), fullMagenta) << "row " << y;
+        EXPECT_EQ(at(picture, 950, y), black) << "row " << y;
+    }
+    EXPECT_EQ(at(picture, 600, 0), fullMagenta);
+    EXPECT_EQ(at(picture, 600, 315), black);
+    EXPECT_EQ(at(picture, 0, 0), black);
+}
 
 TEST(SquareIcon, RefusesAnAreaOffTheScreen) {
     const PixelArea areas[] = {{-1, 0, 10, 10}, {0, 0, 320, 10}, {0, 0, 10, 200}, {20, 0, 19, 10}, {0, 20, 10, 19}};

@@ -1,0 +1,80 @@
+// The built site served on 127.0.0.1 as a static web host serves it: each file with its type, compressed
+// (brotli or gzip, whichever the browser accepts) but the pictures, and revalidated with its ETag so that a
+// new build is seen at once. `node serve-site.mjs SITE_DIR [PORT]` serves until stopped; the page's
+// benchmark and tests import serveSite.
+import crypto from 'node:crypto';
+import fs from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import zlib from 'node:zlib';
+
+const kTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.png': 'image/png', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+};
+const kCompressed = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest']);
+const kEncoders = {
+  br: body => zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11}}),
+  gzip: body => zlib.gzipSync(body, {level: 9}),
+};
+
+// What the browser accepts, best first, of the encodings we have.
+function encodingFor(request) {
+  const accepted = (request.headers['accept-encoding'] || '').split(',').map(part => part.trim().split(';')[0]);
+  return Object.keys(kEncoders).find(encoding => accepted.includes(encoding));
+}
+
+export async function serveSite(siteDir, port = 0) {
+  const root = path.resolve(siteDir);
+  // Each file's compressed forms, kept while the file stays as it is.
+  const compressed = new Map();
+  const server = http.createServer(async (request, response) => {
+    let name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    let body, stat;
+    try {
+      [body, stat] = await Promise.all([fs.readFile(file), fs.stat(file)]);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    const extension = path.extname(file);
+    const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
+    const headers = {
+      'Content-Type': kTypes[extension] || 'application/octet-stream', 'ETag': tag,
+      'Last-Modified': stat.mtime.toUTCString(), 'Cache-Control': 'no-cache',
+    };
+    const encoding = kCompressed.has(extension) ? encodingFor(request) : undefined;
+    if (kCompressed.has(extension)) headers['Vary'] = 'Accept-Encoding';
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (encoding) {
+      const key = `${file} ${tag} ${encoding}`;
+      if (!compressed.has(key)) compressed.set(key, kEncoders[encoding](body));
+      body = compressed.get(key);
+      headers['Content-Encoding'] = encoding;
+    }
+    headers['Content-Length'] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  await new Promise(resolve => server.listen(port, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise(resolve => { server.close(resolve); server.closeAllConnections(); }),
+  };
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [siteDir, port] = process.argv.slice(2);
+  const site = await serveSite(siteDir, Number(port || 0));
+  console.log(`Askalot is at ${site.url} (Ctrl+C stops the server)`);
+}
