@@ -1,6 +1,6 @@
 // The page around the program: starts it at the user's first click or key (browsers keep audio off until
-// then), lays the canvas out at 4:3 in whole device pixels, offers full screen, and says when the program has ended. Tests read
-// window.askalot.
+// then), lays the canvas out at 4:3 in whole device pixels, offers full screen, says when the program has
+// ended, and keeps the site for visits without the network. Tests read window.askalot.
 'use strict';
 
 const canvas = document.getElementById('screen');
