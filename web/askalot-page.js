@@ -22,7 +22,9 @@ const askalot = window.askalot = {
   },
 };
 
-// The program's code is compiled while the page waits for the user, so that the run starts at once.
+// The program's code is compiled while the page waits for the user, so that the run starts at once. It is
+// fetched from here, after the page is parsed, and not preloaded: a preload shares the first paint's
+// bandwidth on a slow line (Lighthouse's mobile run: largest paint 1.5 s with it, 1.1 s without).
 const wasmModule = WebAssembly.compileStreaming(fetch('askalot.wasm'));
 function instantiateWasm(imports, receive) {
   wasmModule.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)));

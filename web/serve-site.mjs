@@ -7,6 +7,7 @@ import fs from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
+import {promisify} from 'node:util';
 import zlib from 'node:zlib';
 
 const kTypes = {
@@ -14,9 +15,11 @@ const kTypes = {
   '.png': 'image/png', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
 const kCompressed = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest']);
+// Off the server's thread, so that one file's compression holds up no other response.
+const brotli = promisify(zlib.brotliCompress), gzip = promisify(zlib.gzip);
 const kEncoders = {
-  br: body => zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11}}),
-  gzip: body => zlib.gzipSync(body, {level: 9}),
+  br: body => brotli(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 11}}),
+  gzip: body => gzip(body, {level: 9}),
 };
 
 // What the browser accepts, best first, of the encodings we have.
@@ -25,10 +28,17 @@ function encodingFor(request) {
   return Object.keys(kEncoders).find(encoding => accepted.includes(encoding));
 }
 
+const tagOf = body => `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
+
 export async function serveSite(siteDir, port = 0) {
   const root = path.resolve(siteDir);
-  // Each file's compressed forms, kept while the file stays as it is.
+  // Each file's compressed forms (promises of them), kept while the file stays as it is.
   const compressed = new Map();
+  const compress = (file, tag, body, encoding) => {
+    const key = `${file} ${tag} ${encoding}`;
+    if (!compressed.has(key)) compressed.set(key, kEncoders[encoding](body));
+    return compressed.get(key);
+  };
   const server = http.createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     if (name.endsWith('/')) name += 'index.html';
@@ -45,7 +55,7 @@ export async function serveSite(siteDir, port = 0) {
       return;
     }
     const extension = path.extname(file);
-    const tag = `"${crypto.createHash('sha256').update(body).digest('base64url').slice(0, 16)}"`;
+    const tag = tagOf(body);
     const headers = {
       'Content-Type': kTypes[extension] || 'application/octet-stream', 'ETag': tag,
       'Last-Modified': stat.mtime.toUTCString(), 'Cache-Control': 'no-cache',
@@ -57,15 +67,20 @@ export async function serveSite(siteDir, port = 0) {
       return;
     }
     if (encoding) {
-      const key = `${file} ${tag} ${encoding}`;
-      if (!compressed.has(key)) compressed.set(key, kEncoders[encoding](body));
-      body = compressed.get(key);
+      body = await compress(file, tag, body, encoding);
       headers['Content-Encoding'] = encoding;
     }
     headers['Content-Length'] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === 'HEAD' ? undefined : body);
   });
+  // The site's files compressed before the first request, as a host that keeps them compressed has them.
+  const names = await fs.readdir(root);
+  await Promise.all(names.filter(name => kCompressed.has(path.extname(name))).map(async name => {
+    const file = path.join(root, name);
+    const body = await fs.readFile(file);
+    await Promise.all(Object.keys(kEncoders).map(encoding => compress(file, tagOf(body), body, encoding)));
+  }));
   await new Promise(resolve => server.listen(port, '127.0.0.1', resolve));
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
