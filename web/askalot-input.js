@@ -41,9 +41,12 @@ const askalotInput = (() => {
     keep({text: true, type: event.inputType, data});
   });
   typing.addEventListener('input', () => { if (!composing) typing.value = ''; });
+  // A paste with no text (a page's own synthetic event has no clipboard at all) takes nothing and is left be.
   typing.addEventListener('paste', event => {
+    const text = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+    if (text === '') return;
     event.preventDefault();
-    keep({text: true, type: 'insertFromPaste', data: event.clipboardData.getData('text/plain')});
+    keep({text: true, type: 'insertFromPaste', data: text});
   });
   typing.addEventListener('compositionstart', () => { composing = true; keyTakenInComposition = false; });
   typing.addEventListener('compositionend', event => {
