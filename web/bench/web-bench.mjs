@@ -1,15 +1,26 @@
-// The page's figures: transfer size, load to the first picture, the browser's processor use at a line
-// input against an empty page, key press to canvas change, and the opening's length against the headless
-// runner's manifest. Prints each against its goal and writes build-web/web-bench-results.md.
+// The page's figures: Lighthouse's scores and timings, transfer size, load to the first picture on the first
+// visit and from the browser's caches, the browser's processor use at a line input against an empty page,
+// key press to canvas change, and the opening's length against the headless runner's manifest. The site is
+// served as a static host serves it (serve-site.mjs). Prints each figure against its goal and writes
+// build-web/web-bench-results.md.
+import {execFile} from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import {promisify} from 'node:util';
 import zlib from 'node:zlib';
 
-import {headlessRun, setUp, siteDir, startRun, waitForCheckpoints} from '../test/fixture.mjs';
+import {computeMedianRun} from 'lighthouse/core/lib/median-run.js';
+
+import {serveSite} from '../serve-site.mjs';
+import {launch, openPage} from '../test/browser.mjs';
+import {headlessRun, siteDir, startRun, waitForCheckpoints} from '../test/fixture.mjs';
 
 const kClockTicksPerSecond = 100;  // /proc's user and system times
 const kMeasureSeconds = 10;
+const kLighthouseRuns = 3;  // its figures vary from run to run: the median run's
 const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
+const lighthouseCli = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../node_modules/.bin/lighthouse');
 
 function transferSize() {
   let total = 0;
@@ -63,29 +74,66 @@ const kRecorder = () => {
   document.addEventListener('keydown', event => window.keyTimes.push(event.timeStamp), true);
 };
 
+// Lighthouse's default run (a mid-range phone on a slow line, simulated) of the page at `url`.
+async function lighthouse(url) {
+  const {stdout} = await promisify(execFile)(lighthouseCli, [
+    url, '--chrome-flags=--headless=new --no-sandbox', '--output=json', '--output-path=stdout', '--quiet',
+  ], {env: {...process.env, CHROME_PATH: process.env.CHROMIUM || '/usr/bin/chromium'}, maxBuffer: 64 << 20});
+  return JSON.parse(stdout);
+}
+
+// Navigation to the first canvas drawing, with the click that starts the run sent at the load event.
+async function firstPicture(page) {
+  await startRun(page);
+  await page.waitForFunction(() => window.pictureTimes.length > 0);
+  return page.evaluate(() => ({
+    clicked: askalot.startClickedAt, picture: window.pictureTimes[0],
+    loaded: performance.getEntriesByType('navigation')[0].loadEventEnd,
+  }));
+}
+const describeLoad = load => `${load.picture.toFixed(0)} ms (load event at ${load.loaded.toFixed(0)} ms, ` +
+                             `click to picture ${(load.picture - load.clicked).toFixed(0)} ms)`;
+
 function percentile(sorted, p) { return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))]; }
 
 const reference = headlessRun('');
-const session = await setUp();
-const browserPid = session.browserPid;
+const site = await serveSite(siteDir);
 const figures = [];
 const report = (what, value, goal) => {
   figures.push({what, value, goal});
   console.log(`${what}: ${value}${goal ? ` (goal ${goal})` : ''}`);
 };
 
-report('transfer size, gzipped', `${(transferSize() / 1024).toFixed(1)} KB`, '<= 150 KB');
+report('transfer size, gzipped (every file of the site)', `${(transferSize() / 1024).toFixed(1)} KB`, '<= 150 KB');
 
-const page = await session.open({width: 1024, height: 800}, kRecorder);
-await startRun(page);
-await page.waitForFunction(() => window.pictureTimes.length > 0);
-const load = await page.evaluate(() => ({
-  clicked: askalot.startClickedAt, picture: window.pictureTimes[0],
-  loaded: performance.getEntriesByType('navigation')[0].loadEventEnd,
-}));
-report('load to first picture (navigation to the first canvas drawing, click sent at load)',
-       `${load.picture.toFixed(0)} ms (load event at ${load.loaded.toFixed(0)} ms, click to picture ${
-           (load.picture - load.clicked).toFixed(0)} ms)`, '<= 300 ms');
+const runs = [];
+for (let i = 0; i < kLighthouseRuns; i++) runs.push(await lighthouse(site.url));
+const median = computeMedianRun(runs);
+const scores = Object.values(median.categories).map(c => `${c.id} ${c.score.toFixed(2)}`).join(', ');
+report(`Lighthouse ${median.lighthouseVersion}, default mobile run, median of ${kLighthouseRuns}: scores`, scores,
+       'performance >= 0.95, the others 1.00');
+const kTimings = [
+  ['first-contentful-paint', ''], ['largest-contentful-paint', '<= 1.5 s'], ['total-blocking-time', ''],
+  ['cumulative-layout-shift', '<= 0.01'], ['speed-index', ''],
+];
+for (const [id, goal] of kTimings) report(`Lighthouse: ${median.audits[id].title}`, median.audits[id].displayValue, goal);
+const failed = Object.values(median.categories).flatMap(category => category.auditRefs.filter(ref => ref.weight > 0))
+                   .map(ref => median.audits[ref.id]).filter(audit => audit.score !== null && audit.score < 1);
+if (failed.length) console.log(`  short of full marks: ${[...new Set(failed.map(audit => audit.id))].join(', ')}`);
+
+const browser = await launch();
+const browserPid = browser.process().pid;
+const open = (beforeLoad, url = site.url) => openPage(browser, url, {width: 1024, height: 800}, beforeLoad);
+
+const cold = await open(kRecorder);
+report('load to first picture, first visit (navigation to the first canvas drawing, click sent at load)',
+       describeLoad(await firstPicture(cold)), '<= 300 ms');
+// The next visit, once the service worker keeps the site.
+await cold.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: 10000});
+await cold.close();
+const page = await open(kRecorder);
+report('load to first picture, from the caches (the service worker\'s, the browser\'s)',
+       describeLoad(await firstPicture(page)), '<= 100 ms');
 
 // The opening, to the notes screen's sleep, the last checkpoint before the count prompt.
 const notes = reference.manifest.findIndex(c => c.event === 'sleep' && c.seconds === 6);
@@ -116,14 +164,15 @@ report('key press to canvas change (key event to putImageData), median / 99th pe
        `${percentile(latencies, 0.5).toFixed(1)} ms / ${percentile(latencies, 0.99).toFixed(1)} ms`, '<= 16.7 ms');
 await page.close();
 
-const empty = await session.open({width: 1024, height: 800}, undefined, 'about:blank');
+const empty = await open(undefined, 'about:blank');
 await sleep(2000);
 const emptyPage = await coreShare(browserPid);
 report('browser processor use at a line input over 10 s (median of 3), against an empty page',
        `${(atLineInput * 100).toFixed(2)} % of a core against ${(emptyPage * 100).toFixed(2)} % (${
            ((atLineInput - emptyPage) * 100).toFixed(2)} points)`, 'within 0.5 % of a core');
 await empty.close();
-await session.close();
+await browser.close();
+await site.close();
 
 const out = path.join(path.dirname(siteDir), 'web-bench-results.md');
 fs.writeFileSync(out, ['# The page\'s figures', '', '| What | Measured | Goal |', '|---|---|---|',
