@@ -21,8 +21,8 @@ const askalotInput = (() => {
   }
   const programListens = () => module !== null && module.programListens;
 
-  // The editable element: an on-screen keyboard comes up for it. It stays empty; what is typed into it goes
-  // to the program, except the text an input method composes, which is taken when the composition ends.
+  // The editable element: an on-screen keyboard comes up for it. It stays empty but for the word an input
+  // method composes (an on-screen keyboard composes each word), whose letters go to the program as they come.
   const typing = document.createElement('textarea');
   typing.id = 'typing';
   typing.setAttribute('aria-label', 'Keyboard for Askalot');
@@ -32,7 +32,6 @@ const askalotInput = (() => {
   }
   stage.append(typing);
 
-  let composing = false, keyTakenInComposition = false;
   typing.addEventListener('beforeinput', event => {
     if (event.inputType === 'insertCompositionText' || event.isComposing) return;
     event.preventDefault();
@@ -48,19 +47,46 @@ const askalotInput = (() => {
     event.preventDefault();
     keep({text: true, type: 'insertFromPaste', data: text});
   });
-  typing.addEventListener('compositionstart', () => { composing = true; keyTakenInComposition = false; });
+
+  // A composition that a dead key began (on a desktop keyboard) counts at its end only, and not at all when
+  // its accented letter came as a key event of its own, which the program has taken.
+  let composing = false, composed = '', afterDeadKey = false, lastKeyDead = false, keyTakenInComposition = false;
+  typing.addEventListener('compositionstart', () => {
+    composing = true;
+    composed = '';
+    afterDeadKey = lastKeyDead;
+    keyTakenInComposition = false;
+  });
+  typing.addEventListener('compositionupdate', event => {
+    if (afterDeadKey) return;
+    keep({text: true, type: 'insertCompositionText', data: event.data, composedBefore: composed});
+    composed = event.data;
+  });
   typing.addEventListener('compositionend', event => {
+    if (!composing) return;  // given up for a key of the key row
     composing = false;
-    // A dead key's accented letter may come as a key event of its own, which the program has taken.
-    if (!keyTakenInComposition) keep({text: true, type: 'compositionend', data: event.data || ''});
+    if (!(afterDeadKey && keyTakenInComposition)) {
+      keep({text: true, type: 'compositionend', data: event.data || '', composedBefore: composed});
+    }
+    composed = '';
     setTimeout(() => { if (!composing) typing.value = ''; });
   });
+
+  // A key of the key row ends the word being composed where it stands: its letters have been typed, and the
+  // input method starts afresh after the key.
+  function giveUpComposition() {
+    if (!composing) return;
+    composing = false;
+    composed = '';
+    typing.value = '';
+  }
 
   // Key events: the program takes its own from the document; before it listens they are kept for it. This
   // listener on the window comes after the program's and sees which keys it took.
   const keyFields = event => ({key: event.key, code: event.code, shift: event.shiftKey, ctrl: event.ctrlKey,
                                alt: event.altKey, meta: event.metaKey});
   window.addEventListener('keydown', event => {
+    lastKeyDead = event.key === 'Dead';
     if (composing && event.defaultPrevented) keyTakenInComposition = true;
     if (!keeping || programListens() || event.isComposing || event.keyCode === 229) return;
     keep(keyFields(event));
@@ -101,7 +127,10 @@ const askalotInput = (() => {
     // The editable element keeps the focus, so the on-screen keyboard stays up.
     button.addEventListener('pointerdown', event => event.preventDefault());
     // The tap that starts the run is not kept: its click reaches the button before the page starts the run.
-    button.addEventListener('click', () => keep(press));
+    button.addEventListener('click', () => {
+      giveUpComposition();
+      keep(press);
+    });
     row.append(button);
   }
   stage.after(row);

@@ -1,6 +1,6 @@
 // Typing as a phone does: text into the page's editable element (CDP's Input.insertText, as an on-screen
-// keyboard commits it, or composed as an input method does), input events of their own kind, and taps on
-// the page's key row. Each step has its key script for the headless runner.
+// keyboard commits it, or composed word by word as its input method does), input events of their own kind,
+// and taps on the page's key row. Each step has its key script for the headless runner.
 
 // The key row's keys by the key script's names.
 const kRowKeys = {
@@ -11,14 +11,16 @@ const kRowKeys = {
 const kInputKeys = {insertLineBreak: '\n', deleteContentBackward: '<Backspace>'};
 
 export const text = value => ({text: value});
-export const composed = value => ({composed: value});
+// An input method's composition through its stages, committed as the last unless the next step is a tap on
+// the key row; `keys` is what it types.
+export const composed = (stages, keys, {commit = true} = {}) => ({composed: stages, keys, commit});
 export const row = name => ({row: name});
 export const input = inputType => ({input: inputType});
 
 export function keyScriptOf(steps) {
   return steps.map(step => {
     if (step.text !== undefined) return step.text.replaceAll('<', '<<');
-    if (step.composed !== undefined) return step.composed.replaceAll('<', '<<');
+    if (step.composed !== undefined) return step.keys;
     if (step.row !== undefined) return `<${step.row}>`;
     return kInputKeys[step.input];
   }).join('');
@@ -34,12 +36,11 @@ async function perform(page, client, step) {
   if (step.text !== undefined) {
     await client.send('Input.insertText', {text: step.text});
   } else if (step.composed !== undefined) {
-    // The composition grows letter by letter, and only its end counts.
-    for (let n = 1; n <= step.composed.length; n++) {
-      await client.send('Input.imeSetComposition', {text: step.composed.slice(0, n), selectionStart: n,
-                                                    selectionEnd: n});
+    for (const stage of step.composed) {
+      await client.send('Input.imeSetComposition', {text: stage, selectionStart: stage.length,
+                                                    selectionEnd: stage.length});
     }
-    await client.send('Input.insertText', {text: step.composed});
+    if (step.commit) await client.send('Input.insertText', {text: step.composed.at(-1)});
   } else if (step.row !== undefined) {
     await tapKey(page, step.row);
   } else {

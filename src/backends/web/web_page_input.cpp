@@ -16,7 +16,7 @@ namespace {
 WebPlatform* listener = nullptr;
 
 // The page's kept presses, oldest first: {key, code, shift, ctrl, alt, meta} as a key event has them, or
-// {text: true, type, data} as an input event has them.
+// {text: true, type, data, composedBefore} as an input event has them.
 // clang-format off
 EM_JS(int, pageInputsWaiting, (), {
     return Module.pageInputs ? Module.pageInputs.length : 0;
@@ -50,7 +50,10 @@ void takePageInput(WebPlatform& platform) {
     if (flagOfPageInput("text") != 0) {
         const std::string type = fieldOfPageInput("type");
         const std::string data = fieldOfPageInput("data");
-        for (const Input& input : inputsOfBrowserText({.type = type, .data = data})) platform.receive(input);
+        const std::string composedBefore = fieldOfPageInput("composedBefore");
+        for (const Input& input : inputsOfBrowserText({.type = type, .data = data, .composedBefore = composedBefore})) {
+            platform.receive(input);
+        }
         return;
     }
     const std::string key = fieldOfPageInput("key");

@@ -39,11 +39,25 @@ const BrowserTextCase kBrowserTexts[] = {
     {"nothing typed", {"insertText", ""}, {}},
     {"a word deleted", {"deleteWordBackward", ""}, {}},
     {"an undo", {"historyUndo", ""}, {}},
-    // An input method's text counts when its composition ends, not while it changes.
-    {"text being composed", {"insertCompositionText", "Par"}, {}},
-    {"a composition ended", {"compositionend", "Paris"}, charactersOf("Paris")},
-    {"a composed kana", {"compositionend", "\xE3\x81\x8B"}, {kRefused}},
-    {"a composed accent", {"compositionend", "\xC3\xBC"}, {character(0x81)}},
+    // An on-screen keyboard composes each word: its letters are typed as they come, and a correction rubs
+    // out with Backspace what it changes.
+    {"a composition's first letter", {"insertCompositionText", "P"}, charactersOf("P")},
+    {"a composition grows", {"insertCompositionText", "Par", "Pa"}, charactersOf("r")},
+    {"a composition shrinks", {"insertCompositionText", "Pa", "Par"}, {character(8)}},
+    {"a composition corrected",
+     {"insertCompositionText", "Paris", "Parsi"},
+     {character(8), character(8), character('i'), character('s')}},
+    {"a composition ends as it stands", {"compositionend", "Paris", "Paris"}, {}},
+    {"a composition ends corrected", {"compositionend", "Paris ", "Pariss"}, {character(8), character(' ')}},
+    {"a composition ends empty", {"compositionend", "", "Pa"}, {character(8), character(8)}},
+    {"a composition that ends at once", {"compositionend", "Paris"}, charactersOf("Paris")},
+    {"a dead key's accented letter", {"compositionend", "\xC3\xBC"}, {character(0x81)}},
+    {"an accent composed on its letter", {"insertCompositionText", "\xC3\xAA", "e"}, {character(8), character(0x88)}},
+    // Kana typed nothing, so their conversion rubs nothing out; each new one beeps.
+    {"kana composed", {"insertCompositionText", "\xE3\x81\x8B\xE3\x81\xAA", "\xE3\x81\x8B"}, {kRefused}},
+    {"kana converted",
+     {"compositionend", "\xE4\xBB\xAE\xE5\x90\x8D", "\xE3\x81\x8B\xE3\x81\xAA"},
+     {kRefused, kRefused}},
     // What the screen cannot show is refused, one beep for each character.
     {"an emoji", {"insertText", "\xF0\x9F\x98\x80"}, {kRefused}},
     {"a euro sign between letters",
