@@ -51,10 +51,13 @@ async function clickIn(page, frame, selector) {
   await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }
 
-test('one click on the framed picture starts the run, and the keys that follow reach the program', async () => {
-  const {page, frame} = await openHost('fullscreen; autoplay');
+test('one click on the framed picture starts the run and its sound, and the keys that follow reach the program',
+     async () => {
+  const {page, frame} = await openHost('fullscreen');
   await clickIn(page, frame, '#screen');
   await frame.waitForFunction(() => askalot.runSeconds() > 0);
+  // The click in the frame is the user's activation of the frame: no `allow="autoplay"` is needed.
+  assert.ok(await frame.evaluate(() => askalot.audible));
   // Ctrl+Break in the opening's first sleep, then the key that ends the program.
   await frame.waitForFunction(() => askalot.runSeconds() >= 3.5);
   await page.keyboard.down('Control');
