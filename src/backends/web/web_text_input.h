@@ -22,9 +22,9 @@ struct BrowserTextInput {
 };
 
 // The presses, in order, that type the input as the PC keyboard would: a line end is Enter, a tab Tab, and
-// a character what typing it gives (its code page 437 byte, or refused with the beep). A
-// composition's change rubs out with Backspace what it no longer has and types what it has new. Types that
-// type nothing of the PC's (a deleted word, an undo) give none.
+// a character what typing it gives (its code page 437 byte, or refused with the beep). A composition's
+// change rubs out with Backspace what it no longer has and types what it has new. Types that type nothing
+// of the PC's (a deleted word, an undo) give none.
 std::vector<Input> inputsOfBrowserText(const BrowserTextInput& input);
 
 }  // namespace askalot
