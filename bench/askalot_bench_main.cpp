@@ -1,5 +1,5 @@
-// askalot-bench: the program in a window, as askalot runs it, with the benchmark's trace around the
-// platform (the file that ASKALOT_TRACE_FILE names).
+// askalot-bench: the program in a window, as askalot runs it, with the benchmark's probe in the window and
+// its trace around the platform (the file that ASKALOT_TRACE_FILE names).
 
 #include <memory>
 
@@ -9,7 +9,8 @@
 
 int main() {
     using namespace askalot;
-    return runInWindow("askalot-bench", [](std::unique_ptr<Platform> window) {
+    trace::TraceProbe probe;
+    return runInWindow("askalot-bench", probe, [](std::unique_ptr<Platform> window) {
         auto traced = std::make_unique<TracingPlatform>(std::move(window));
         trace::runStarts();
         return traced;

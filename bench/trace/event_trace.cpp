@@ -6,7 +6,6 @@
 #include <time.h>
 
 #include "machine/screen.h"
-#include "machine/square_wave.h"
 
 namespace askalot::trace {
 
@@ -93,7 +92,7 @@ void checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
     std::fflush(file);
 }
 
-void frameShown(Time took) {
+void TraceProbe::frameShown(Time took) {
     std::FILE* file = traceFile();
     if (file == nullptr) return;
     std::fprintf(file, "present %lld %ld %lld\n", nanoseconds(traceClock()), inputsHandedOver, nanoseconds(took));
@@ -103,30 +102,28 @@ void frameShown(Time took) {
     first = false;
 }
 
-void audioRequested(uint64_t firstSample, std::size_t samples) {
+void TraceProbe::audioAsked(uint64_t firstSample, std::size_t samples) {
     if (std::FILE* file = traceFile()) {
         std::fprintf(file, "audio %lld %llu %zu\n", nanoseconds(traceClock()),
                      static_cast<unsigned long long>(firstSample), samples);
     }
 }
 
-void audioOpened(uint64_t firstSample) {
+void TraceProbe::audioOpened(uint64_t firstSample) {
     if (std::FILE* file = traceFile()) {
         std::fprintf(file, "audio-open %lld %llu\n", nanoseconds(traceClock()),
                      static_cast<unsigned long long>(firstSample));
     }
 }
 
-void audioWanted() {
+void TraceProbe::audioWanted() {
     if (std::FILE* file = traceFile()) std::fprintf(file, "audio-wanted %lld\n", nanoseconds(traceClock()));
 }
 
-void listenForItems(SquareWave& wave) {
-    if (traceFile() == nullptr) return;
-    wave.setStartListener([](uint64_t tick, SoundItem item) {
-        std::fprintf(traceFile(), "item %llu %u %u\n", static_cast<unsigned long long>(tick), item.frequency,
-                     item.ticks);
-    });
+void TraceProbe::itemStarted(uint64_t tick, SoundItem item) {
+    if (std::FILE* file = traceFile()) {
+        std::fprintf(file, "item %llu %u %u\n", static_cast<unsigned long long>(tick), item.frequency, item.ticks);
+    }
 }
 
 }  // namespace askalot::trace

@@ -1,8 +1,8 @@
 #pragma once
 // The benchmark's trace: one line an event, each stamped with CLOCK_MONOTONIC_RAW in nanoseconds (the
 // window's own clock, which the benchmark's driver reads too), written to the file that ASKALOT_TRACE_FILE
-// names. Only the benchmark build of the window (askalot-bench) has it; without the variable nothing is
-// written.
+// names. Only askalot-bench writes it, through the window's probe and a platform around the window's; without the
+// variable nothing is written.
 //
 //   run T CPU THREAD                the program starts its first phase, with the processor time so far of
 //                                   the process and of the program's thread
@@ -20,11 +20,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "backends/sdl/window_probe.h"
 #include "machine/platform.h"
 
 namespace askalot {
 class Screen;
-class SquareWave;
 }  // namespace askalot
 
 namespace askalot::trace {
@@ -36,11 +36,15 @@ void runStarts();
 // The times are on the trace's clock.
 void waitEnded(Time deadline, Time entered, Time returned, bool gotInput);
 void checkpoint(const Checkpoint& checkpoint, const Screen& screen);
-void frameShown(Time took);
-void audioRequested(uint64_t firstSample, std::size_t samples);
-void audioOpened(uint64_t firstSample);
-void audioWanted();
-// Traces every item that `wave` starts to play.
-void listenForItems(SquareWave& wave);
+
+// The window's probe, writing its events into the trace.
+class TraceProbe final : public WindowProbe {
+public:
+    void frameShown(Time took) override;
+    void audioWanted() override;
+    void audioOpened(uint64_t firstSample) override;
+    void audioAsked(uint64_t firstSample, std::size_t samples) override;
+    void itemStarted(uint64_t tick, SoundItem item) override;
+};
 
 }  // namespace askalot::trace

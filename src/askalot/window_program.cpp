@@ -9,10 +9,11 @@
 
 namespace askalot {
 
-int runInWindow(std::string_view programName, const PlatformWrapper& wrap) {
+int runInWindow(std::string_view programName, WindowProbe& probe, const PlatformWrapper& wrap) {
     try {
         return runOnPlatform([&](SoundQueue& queue) -> std::unique_ptr<Platform> {
-                   auto window = std::make_unique<SdlPlatform>(queue, WindowIcon{kWindowIconSize, kWindowIconPixels});
+                   auto window =
+                       std::make_unique<SdlPlatform>(queue, WindowIcon{kWindowIconSize, kWindowIconPixels}, probe);
                    return wrap ? wrap(std::move(window)) : std::move(window);
                })
             .status;

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <span>
 
-#include "backends/sdl/bench_trace_point.h"
 #include "backends/sdl/standard_error_muted.h"
 #include "machine/ticks.h"
 
@@ -35,11 +34,11 @@ Clock::duration samplesLong(uint64_t samples) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SoundQueue& queue, std::function<void()> wake)
-    : queue_(queue), lookahead_(queue), wave_(lookahead_.played()), schedule_(kQuietSamplesToClose) {
+SdlAudio::SdlAudio(SoundQueue& queue, std::function<void()> wake, WindowProbe& probe)
+    : queue_(queue), probe_(probe), lookahead_(queue), wave_(lookahead_.played()), schedule_(kQuietSamplesToClose) {
     queue_.setWakeHook(std::move(wake));
     queue_.setFillHook([this] { itemQueued(); });
-    ASKALOT_BENCH_TRACE_POINT(listenForItems(wave_));
+    wave_.setStartListener([&probe](uint64_t tick, SoundItem item) { probe.itemStarted(tick, item); });
     player_ = std::jthread([this](std::stop_token stop) { run(std::move(stop)); });
 }
 
@@ -52,7 +51,7 @@ SdlAudio::~SdlAudio() {
 
 void SdlAudio::itemQueued() {
     if (!schedule_.itemQueued()) return;
-    ASKALOT_BENCH_TRACE_POINT(audioWanted());
+    probe_.audioWanted();
     // Taking the lock orders this wake after the player's test of its wait, so it cannot be missed.
     { const std::lock_guard lock(mutex_); }
     wake_.notify_one();
@@ -114,7 +113,7 @@ bool SdlAudio::openDevice() {
     // No changes allowed: SDL converts to whatever the device really plays.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device_ == 0) return false;
-    ASKALOT_BENCH_TRACE_POINT(audioOpened(wave_.samplesRendered()));
+    probe_.audioOpened(wave_.samplesRendered());
     schedule_.opened();
     SDL_PauseAudioDevice(device_, 0);
     return true;
@@ -135,7 +134,7 @@ void SdlAudio::fill(void* self, Uint8* stream, int length) {
         return;
     }
     const auto samples = static_cast<std::size_t>(length) / 2;
-    ASKALOT_BENCH_TRACE_POINT(audioRequested(audio.wave_.samplesRendered(), samples));
+    audio.probe_.audioAsked(audio.wave_.samplesRendered(), samples);
     const uint64_t end = audio.wave_.samplesRendered() + samples;
     audio.lookahead_.advance(end, end + kLookaheadSamples);
     audio.wave_.render(std::span(reinterpret_cast<int16_t*>(stream), samples));

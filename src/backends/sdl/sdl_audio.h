@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "backends/sdl/device_schedule.h"
+#include "backends/sdl/window_probe.h"
 #include "machine/sound_lookahead.h"
 #include "machine/sound_queue.h"
 #include "machine/square_wave.h"
@@ -23,8 +24,8 @@ namespace askalot {
 
 class SdlAudio {
 public:
-    // `wake` becomes the queue's wake hook for as long as the sound plays.
-    SdlAudio(SoundQueue& queue, std::function<void()> wake);
+    // `wake` becomes the queue's wake hook for as long as the sound plays; `probe` sees the device's work.
+    SdlAudio(SoundQueue& queue, std::function<void()> wake, WindowProbe& probe);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -41,6 +42,7 @@ private:
     void itemQueued();
 
     SoundQueue& queue_;
+    WindowProbe& probe_;
     // Both touched only by the playing side: the callback while the device is open, else the silent clock.
     SoundLookahead lookahead_;
     SquareWave wave_;

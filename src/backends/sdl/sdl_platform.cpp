@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "backends/sdl/bench_trace_point.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/sdl_keyboard.h"
 #include "backends/sdl/standard_error_muted.h"
@@ -49,12 +48,14 @@ SdlLibrary::SdlLibrary() {
 
 SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
-SdlPlatform::SdlPlatform(SoundQueue& queue, const WindowIcon& icon)
-    : counterStart_(SDL_GetPerformanceCounter()),
+SdlPlatform::SdlPlatform(SoundQueue& queue, const WindowIcon& icon, WindowProbe& probe)
+    : probe_(probe),
+      counterStart_(SDL_GetPerformanceCounter()),
       counterFrequency_(SDL_GetPerformanceFrequency()),
       window_(icon),
       wakeEvent_(SDL_RegisterEvents(1)),
-      audio_(queue, [this] { wake(); }) {
+      audio_(
+          queue, [this] { wake(); }, probe) {
     SDL_StartTextInput();
 }
 
@@ -83,7 +84,7 @@ std::optional<Time> SdlPlatform::presentIfDue() {
     const Time nextFrame = lastPresent_ + window_.frameInterval();
     if (current < nextFrame) return nextFrame;
     window_.show(*screen_);
-    ASKALOT_BENCH_TRACE_POINT(frameShown(now() - current));
+    probe_.frameShown(now() - current);
     lastPresent_ = current;
     return std::nullopt;
 }

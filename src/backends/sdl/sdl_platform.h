@@ -16,6 +16,7 @@
 
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_window.h"
+#include "backends/sdl/window_probe.h"
 #include "machine/platform.h"
 
 namespace askalot {
@@ -33,8 +34,8 @@ public:
 
 class SdlPlatform final : public Platform {
 public:
-    // Throws SdlError when no window can be opened.
-    explicit SdlPlatform(SoundQueue& queue, const WindowIcon& icon = {});
+    // Throws SdlError when no window can be opened. `probe` sees the frames and the sound device's work.
+    explicit SdlPlatform(SoundQueue& queue, const WindowIcon& icon = {}, WindowProbe& probe = noWindowProbe());
 
     Time now() override;
     long timeOfDayCentiseconds() override;
@@ -51,6 +52,7 @@ private:
     // The sound side's wake hook (on the audio thread): one wake event at a time is enough.
     void wake();
 
+    WindowProbe& probe_;
     SdlLibrary library_;
     uint64_t counterStart_ = 0;
     uint64_t counterFrequency_ = 1;
