@@ -2,6 +2,7 @@
 // when the program starts, changes the screen mode, or ends and the bar says so.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
+import {KnownDevices} from 'puppeteer-core';
 
 import {setUp, startRun, waitForCheckpoints, waitForEnd} from './fixture.mjs';
 
@@ -34,10 +35,26 @@ function canvasRect(page) {
   });
 }
 
-test('nothing moves from the first paint through the start, a mode change and the end of a run', async () => {
+// A desktop's window started with a click, a phone with a tap on the picture.
+const kScreens = [
+  {what: 'a desktop window', start: startRun},
+  {what: 'a phone', device: KnownDevices['Pixel 5'], start: async page => {
+    const {x, y, width, height} = await canvasRect(page);
+    await page.touchscreen.tap(x + width / 2, y + height / 2);
+    await page.waitForFunction(() => askalot.runSeconds() > 0);
+  }},
+];
+
+for (const screen of kScreens) {
+test(`nothing moves on ${screen.what} from the first paint through the start, a mode change and the end of a run`,
+     async () => {
   const page = await session.open({width: 1024, height: 800}, kShiftRecorder);
+  if (screen.device) {
+    await page.emulate(screen.device);
+    await page.reload({waitUntil: 'load'});
+  }
   const before = await canvasRect(page);
-  await startRun(page);
+  await screen.start(page);
   // The opening's graphics mode; Ctrl+Break in its first sleep; then the key that ends the program in the
   // text mode.
   const backing = () => page.$eval('#screen', canvas => [canvas.width, canvas.height]);
@@ -65,6 +82,7 @@ test('nothing moves from the first paint through the start, a mode change and th
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+}
 
 const kZooms = [
   {width: 801, height: 533, deviceScaleFactor: 1.5},
