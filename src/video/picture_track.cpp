@@ -1,5 +1,7 @@
 #include "video/picture_track.h"
 
+#include <algorithm>
+
 #include "video/frame_rates.h"
 #include "video/video_failure.h"
 #include "video/yuv_picture.h"
@@ -72,15 +74,19 @@ PictureTrack::~PictureTrack() { av_frame_free(&frame_); }
 void PictureTrack::add(int64_t index, const Screen& screen) {
     if (&screen != drawn_ || screen.version() != drawnVersion_) draw(screen);
     // A frame that repeats the one before is left out (the one before lasts until the next), but for one a
-    // second, as players seek and start from frames.
+    // second, as players seek and start from frames. A key frame comes at least every ten seconds of the run,
+    // so that a jump decodes from no farther back: the encoders count their interval in frames sent, which
+    // are few while the picture stands still.
     const bool repeatDue = index - lastSent_ >= kFramesPerSecond;
-    if (!changed_ && lastSent_ >= 0 && !repeatDue) return;
-    send(index);
+    const int64_t lastKey = std::max(lastKey_, encoder_.lastKeyFrame());
+    const bool keyDue = lastKey < 0 || index - lastKey >= kKeyFrameInterval;
+    if (!changed_ && lastSent_ >= 0 && !repeatDue && !keyDue) return;
+    send(index, keyDue);
 }
 
 void PictureTrack::finish(int64_t end) {
     // The last frame sent lasts one frame: the picture is sent again at the end.
-    if (lastSent_ >= 0 && lastSent_ + 1 < end) send(end - 1);
+    if (lastSent_ >= 0 && lastSent_ + 1 < end) send(end - 1, false);
     encoder_.finish();
 }
 
@@ -107,8 +113,10 @@ void PictureTrack::draw(const Screen& screen) {
     changed_ = true;
 }
 
-void PictureTrack::send(int64_t index) {
+void PictureTrack::send(int64_t index, bool key) {
     frame_->pts = index;
+    frame_->pict_type = key ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+    if (key) lastKey_ = index;
     encoder_.send(*frame_);
     lastSent_ = index;
     changed_ = false;

@@ -28,7 +28,7 @@ public:
 
 private:
     void draw(const Screen& screen);
-    void send(int64_t index);
+    void send(int64_t index, bool key);
 
     VideoEncoder encoder_;
     FrameScaler scaler_;
@@ -38,6 +38,7 @@ private:
     uint64_t drawnVersion_ = 0;
     bool changed_ = false;  // since the last frame sent
     int64_t lastSent_ = -1;
+    int64_t lastKey_ = -1;  // the last frame asked to be a key frame
 };
 
 }  // namespace askalot

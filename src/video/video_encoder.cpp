@@ -1,5 +1,6 @@
 #include "video/video_encoder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "video/video_failure.h"
@@ -57,6 +58,7 @@ void VideoEncoder::drain(const AVFrame* frame) {
         checkAv(result, "cannot encode the video");
         // A packet lasts until the next one; the last one, a frame or its samples.
         if (packet_->duration == 0) packet_->duration = context_->frame_size > 0 ? context_->frame_size : 1;
+        if ((packet_->flags & AV_PKT_FLAG_KEY) != 0) lastKeyFrame_ = std::max(lastKeyFrame_, packet_->pts);
         av_packet_rescale_ts(packet_, context_->time_base, stream_->time_base);
         packet_->stream_index = stream_->index;
         file_.write(packet_);

@@ -2,6 +2,7 @@
 // One stream of the video file and the encoder that fills it: frames go in, and every packet that comes out
 // goes straight to the file.
 
+#include <cstdint>
 #include <functional>
 
 #include "video/video_file.h"
@@ -28,6 +29,8 @@ public:
     void send(const AVFrame& frame);
     // The encoder's last packets.
     void finish();
+    // The pts of the latest key frame that has come out, or -1.
+    int64_t lastKeyFrame() const { return lastKeyFrame_; }
 
 private:
     void drain(const AVFrame* frame);
@@ -36,6 +39,7 @@ private:
     AVCodecContext* context_ = nullptr;
     AVStream* stream_ = nullptr;
     AVPacket* packet_ = nullptr;
+    int64_t lastKeyFrame_ = -1;
 };
 
 }  // namespace askalot

@@ -159,6 +159,9 @@ DecodedVideo decodeVideo(const std::filesystem::path& path, const std::vector<do
     std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(av_packet_alloc(), [](AVPacket* p) { av_packet_free(&p); });
     while (av_read_frame(demuxer.format, packet.get()) >= 0) {
         if (packet->stream_index == videoIndex) {
+            if ((packet->flags & AV_PKT_FLAG_KEY) != 0) {
+                video.keyFrames.push_back(static_cast<double>(packet->pts) * av_q2d(videoStream->time_base) - origin);
+            }
             check(avcodec_send_packet(picture.context, packet.get()), "cannot decode the picture");
             receive(picture, videoStream);
         } else if (packet->stream_index == audioIndex) {

@@ -30,12 +30,13 @@ struct DecodedVideo {
     int frames = 0;
     double videoEnd = 0;             // the last frame's end
     std::vector<double> frameTimes;  // every frame's start, in order
+    std::vector<double> keyFrames;   // the key frames' starts, as the container marks them
     std::string audioCodec;          // empty without sound
     int sampleRate = 0;
     int channels = 0;
     double audioStart = 0;
     std::vector<float> audio;              // from audioStart, the first channel
-    std::vector<DecodedPicture> pictures;  // one for each time asked for
+    std::vector<DecodedPicture> pictures;  // one for each time asked for, in the order of time
 };
 
 // Throws std::runtime_error when the file cannot be read.

@@ -180,11 +180,17 @@ TEST_P(RecordedVideo, ShowsTheSnapshotsAndPlaysTheSoundInStep) {
     RecordProperty("largest_audio_offset_us", static_cast<int>(largestOffset * 1e6));
 }
 
-// Players jump by the index, so a jump is only right where the index leads to the frame on show: at each
-// checkpoint that stays, a frame after it began and in the middle of its stretch, a jump shows what playing
-// from the start shows then, to the last bit.
-using JumpedVideo = RecordedVideo;
+// Players jump by the index, so a jump is only right where the index leads to the frame on show. The run
+// goes on to the count prompt, which then stands still for 25 s.
+class JumpedVideo : public ::testing::TestWithParam<ContainerCase> {
+protected:
+    static HeadlessResult record(const std::filesystem::path& file) {
+        return runHeadless({.presses = parseKeyScript("<wait 35000><Ctrl+Break>").presses, .video = file});
+    }
+};
 
+// At each checkpoint that stays, a frame after it began and in the middle of its stretch, and every second of
+// the long still stretch, a jump shows what playing from the start shows then, to the last bit.
 TEST_P(JumpedVideo, ShowsWhatPlayingFromTheStartShows) {
     const ContainerCase& c = GetParam();
     const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("jumps-" + std::string(c.file));
@@ -197,8 +203,10 @@ TEST_P(JumpedVideo, ShowsWhatPlayingFromTheStartShows) {
         if (next - t < 2 * frame) continue;
         times.push_back(t + frame);
         times.push_back((t + next) / 2);
+        for (double second = t + 1; second < next; ++second) times.push_back(second);
     }
-    ASSERT_GE(times.size(), 20u);
+    std::sort(times.begin(), times.end());
+    ASSERT_GE(times.size(), 40u);
     const DecodedVideo played = testing::decodeVideo(path, times);
     const std::vector<testing::DecodedPicture> jumped = testing::jumpTo(path, times);
     ASSERT_EQ(played.pictures.size(), times.size());
@@ -209,6 +217,24 @@ TEST_P(JumpedVideo, ShowsWhatPlayingFromTheStartShows) {
         EXPECT_NEAR(got.frameTime, want.frameTime, 1e-3) << "a jump to " << times[i] << " s";
         EXPECT_TRUE(got.y == want.y && got.u == want.u && got.v == want.v) << "a jump to " << times[i] << " s";
     }
+}
+
+// A jump decodes from the key frame before it, which comes at most ten seconds before, however long the
+// picture stands still.
+TEST_P(JumpedVideo, DecodesFromAKeyFrameAtMostTenSecondsBack) {
+    const ContainerCase& c = GetParam();
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / ("still-" + std::string(c.file));
+    record(path);
+    const DecodedVideo video = testing::decodeVideo(path);
+    ASSERT_FALSE(video.keyFrames.empty());
+    EXPECT_EQ(video.keyFrames.front(), 0.0);
+    std::vector<double> starts = video.keyFrames;
+    starts.push_back(video.videoEnd);
+    for (std::size_t i = 1; i < starts.size(); ++i) {
+        EXPECT_LE(starts[i] - starts[i - 1], 10.0 + 1e-3)
+            << "key frames at " << starts[i - 1] << " and " << starts[i] << " s";
+    }
+    EXPECT_GE(video.videoEnd, 34.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Containers, JumpedVideo,
