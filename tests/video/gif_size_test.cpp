@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"
+#include "support/headless_run.h"
 #include "support/quiz_script.h"
 #include "support/video_decoding.h"
 #include "support/video_frames.h"
@@ -74,6 +76,27 @@ INSTANTIATE_TEST_SUITE_P(
                                  testing::takingKeys({"1", "2", "3", "1", "2", "3", "1", "2", "3", "1"}),
                              1e9, 1e6}),
     [](const auto& info) { return std::string(info.param.name) == "one-question" ? "OneQuestion" : "TenQuestions"; });
+
+// A screen that stays longer than a GIF's delay can say (655.35 s) is shown on by images that change nothing:
+// the count prompt, for more than ten minutes.
+TEST(GifStill, LastsAsLongAsTheRunPastTheLongestDelay) {
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / "still.gif";
+    const HeadlessResult result =
+        runHeadless({.presses = parseKeyScript("<wait 700000><Ctrl+Break>").presses, .video = path});
+    const ManifestEntry& prompt = testing::lastEntryOf(result, CheckpointEvent::Line);
+    const double shownFrom = std::chrono::duration<double>(prompt.time).count();
+    const double end = std::chrono::duration<double>(result.manifest.back().time).count();
+    ASSERT_GT(end - shownFrom, 660);
+    const std::vector<double> times{shownFrom + 1, shownFrom + 654, shownFrom + 656, end - 1};
+    const testing::DecodedVideo video = testing::decodeVideo(path, times);
+    const double frame = 1.0 / kGifFramesPerSecond;
+    EXPECT_NEAR(video.videoEnd, (std::floor(end / frame) + 1) * frame, 1e-3);
+    ASSERT_EQ(video.pictures.size(), times.size());
+    const std::vector<uint8_t> expected = testing::expectedRgb(testing::lastOf(result, CheckpointEvent::Line), true);
+    for (const testing::DecodedPicture& picture : video.pictures) {
+        EXPECT_EQ(testing::largestDifference(picture.rgb, expected), 0) << "at " << picture.time << " s";
+    }
+}
 
 }  // namespace
 }  // namespace askalot
