@@ -8,7 +8,6 @@
 const askalotInput = (() => {
   const stage = document.getElementById('stage');
   const fullScreenButton = document.getElementById('full-screen');
-  const touch = window.matchMedia('(pointer: coarse)');
 
   let queue = [];
   let module = null;
@@ -142,7 +141,6 @@ const askalotInput = (() => {
     const note = document.getElementById('keys');
     if (note) note.textContent = 'The browser keeps Ctrl+T, Ctrl+W and Ctrl+N for itself.';
   }
-  if (touch.matches) document.getElementById('status').textContent = 'Tap the picture to start Askalot.';
 
   return {
     // A run starts with this press (which is not kept): what comes from now on is kept for its program.

@@ -44,7 +44,7 @@ async function walkOn({what, device}) {
     client.on('WebAudio.contextCreated', e => audioStates.push(e.context.contextState));
     client.on('WebAudio.contextChanged', e => audioStates.push(e.context.contextState));
     await client.send('WebAudio.enable');
-    const barBefore = await page.$eval('#status', e => e.textContent);
+    const barBefore = await page.$eval('#status', e => e.innerText);
     await page.evaluate(() => { askalot.recordPictures = true; });
     const picture = await page.$eval('#screen', e => {
       const box = e.getBoundingClientRect();
