@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,59 @@ TEST(SoundQueue, PlaysNextTickUntilTheLastTickOfTheLastItem) {
     EXPECT_TRUE(queue.playsNextTick()) << "a silence follows";
     queue.tick();
     EXPECT_FALSE(queue.playsNextTick());
+}
+
+// A player that hears the queue late: a copy filled through the fill hook is played ahead, and the queue
+// follows it `lag` ticks behind, catching up at once whenever the copy has nothing more to play.
+struct LateListener {
+    explicit LateListener(uint64_t lag) : lag(lag) {
+        queue.setFillHook([this] { copy.tryPush(queue.back()); });
+    }
+
+    void playTick() {
+        played.push_back(copy.tick());
+        const uint64_t ticks = played.size();
+        const uint64_t target = copy.playsNextTick() ? std::max(heard.size(), ticks - std::min(ticks, lag)) : ticks;
+        while (heard.size() < target) heard.push_back(queue.tick());
+    }
+
+    const uint64_t lag;
+    SoundQueue queue;
+    SoundQueue copy;
+    std::vector<SoundQueue::Tick> played;
+    std::vector<SoundQueue::Tick> heard;
+};
+
+TEST(SoundQueue, AQueueHeardLateThroughItsCopyPlaysTheCopysTicks) {
+    LateListener listener(30);
+    // A tune, a pause, a tone queued each time the wait test ends, and a tune queued while another plays.
+    for (const SoundItem item : {SoundItem{262, 40}, {0, 5}, {294, 40}, {0, 5}}) listener.queue.tryPush(item);
+    int tonesAtQuiet = 0;
+    for (int tick = 0; tick < 600; ++tick) {
+        if (tick == 200) listener.queue.tryPush({455, 50});
+        if (tick >= 200 && tonesAtQuiet < 3 && !listener.queue.busy()) {
+            listener.queue.tryPush({static_cast<uint16_t>(500 + 100 * tonesAtQuiet), 50});
+            ++tonesAtQuiet;
+        }
+        if (tick == 420) {
+            for (const SoundItem item : {SoundItem{330, 20}, {0, 3}, {349, 20}}) listener.queue.tryPush(item);
+        }
+        listener.playTick();
+    }
+    ASSERT_EQ(tonesAtQuiet, 3);
+    ASSERT_GT(listener.heard.size(), 500u);
+    for (std::size_t index = 0; index < listener.heard.size(); ++index) {
+        const SoundQueue::Tick& heard = listener.heard[index];
+        const SoundQueue::Tick& played = listener.played[index];
+        ASSERT_EQ(heard.frequency, played.frequency) << "tick " << index;
+        ASSERT_EQ(heard.started, played.started) << "tick " << index;
+        ASSERT_EQ(heard.item, played.item) << "tick " << index;
+    }
+    // Each tone queued as the wait test ended followed the one before it without a gap.
+    std::vector<uint16_t> pitches;
+    for (std::size_t index = 200; index < 400; ++index) pitches.push_back(listener.played[index].frequency);
+    const auto silent = std::count(pitches.begin(), pitches.end(), uint16_t{0});
+    EXPECT_EQ(silent, 0) << "the four tones of 50 ticks from tick 200 on";
 }
 
 }  // namespace
