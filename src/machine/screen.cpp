@@ -12,6 +12,8 @@ void Screen::reset(int mode, int width, int height) {
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * height, 0);
+    const ScreenMode* grid = findScreenMode(mode);
+    text_.reset(grid != nullptr ? grid->columns : 0, grid != nullptr ? grid->rows : 0);
     ++version_;
 }
 

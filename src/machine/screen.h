@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "machine/screen_mode.h"
+#include "machine/screen_text.h"
 
 namespace askalot {
 
@@ -29,7 +30,8 @@ public:
     // In the start-up text mode.
     Screen();
 
-    // Switches the pixel surface to a mode's size; every pixel becomes colour 0. The palette is the caller's.
+    // Switches the pixel surface to a mode's size; every pixel becomes colour 0 and the text grid blank. The
+    // palette is the caller's.
     void reset(int mode, int width, int height);
 
     int mode() const { return mode_; }
@@ -59,6 +61,10 @@ public:
 
     uint64_t version() const { return version_; }
 
+    // The same screen as text; the text screen keeps it as it writes the pixels.
+    const ScreenText& text() const { return text_; }
+    ScreenText& text() { return text_; }
+
 private:
     int mode_ = kTextMode.number;
     int width_ = kTextMode.width;
@@ -68,6 +74,7 @@ private:
     int cursorRow_ = 1;
     int cursorColumn_ = 1;
     uint64_t version_ = 1;
+    ScreenText text_{kTextMode.columns, kTextMode.rows};
 };
 
 }  // namespace askalot

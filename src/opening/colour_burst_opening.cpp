@@ -59,6 +59,7 @@ void runColourBurstOpening(Services& services) {
 
     checkBreak(services);
     services.graphics.setMode(13);
+    services.graphics.describePicture("Colour bursts in shades of blue");
 
     checkBreak(services);
     random.seedRandomFromClock(services.pump.timeOfDayCentiseconds());

@@ -30,6 +30,7 @@ void runLogoScreen(Services& services) {
 
     checkBreak(services);
     for (const std::string_view strokes : kLogoStrokes) services.graphics.draw(strokes);
+    services.graphics.describePicture("Brindlecote");
 
     checkBreak(services);
     services.graphics.draw(kLogoFrame);

@@ -84,6 +84,8 @@ void GraphicsScreen::restoreStartupMode() {
     text_.applyMode(kTextMode);
 }
 
+void GraphicsScreen::describePicture(std::string_view words) { screen_.text().setPictureWords(words); }
+
 void GraphicsScreen::resetAfterClear(int foreground) {
     lastPoint_ = {screen_.width() / 2, screen_.height() / 2};
     drawingColour_ = foreground;

@@ -29,6 +29,9 @@ public:
     void circle(float x, float y, float radius, int colour);
     void draw(std::string_view drawString);
     void setPaletteRegister(int index, int red, int green, int blue);
+    // A few words for what the drawing shows, for those who read the screen as text; the next clear or
+    // change of mode takes them away.
+    void describePicture(std::string_view words);
 
     // Called by TextScreen::clearScreen in a graphics mode.
     void resetAfterClear(int foreground);

@@ -245,8 +245,12 @@ void LineEditor::showCursor() {
     cursorCell_ = point.column <= text_.columns() ? point : cellOf(point_);
     cursorShape_ = insertMode_ ? CellCursor::LowerHalf : CellCursor::Whole;
     text_.invertCell(cursorCell_.row, cursorCell_.column, cursorShape_);
+    text_.showTypedLine(TypedLine{.text = line_, .point = point_, .insertMode = insertMode_});
 }
 
-void LineEditor::hideCursor() { text_.invertCell(cursorCell_.row, cursorCell_.column, cursorShape_); }
+void LineEditor::hideCursor() {
+    text_.invertCell(cursorCell_.row, cursorCell_.column, cursorShape_);
+    text_.showTypedLine(std::nullopt);
+}
 
 }  // namespace askalot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "machine/screen.h"
 #include "services/fonts.h"
@@ -58,6 +59,7 @@ void TextScreen::locate(int row, int column) {
         reportProgrammingError("locate outside the text grid", std::to_string(row) + "," + std::to_string(column), 0);
         return;
     }
+    screen_.text().endPrintedLine();
     setCursor(row, column);
 }
 
@@ -71,6 +73,7 @@ void TextScreen::setColour(int foreground) {
 
 void TextScreen::clearScreen() {
     screen_.fillRect(0, 0, screen_.width(), screen_.height(), 0);
+    screen_.text().clear();
     if (keyLineShown_) drawKeyLine();
     setCursor(1, 1);
     if (screen_.mode() != kTextMode.number && graphics_ != nullptr) graphics_->resetAfterClear(textColour_);
@@ -92,12 +95,21 @@ void TextScreen::toggleKeyLine() {
 }
 
 void TextScreen::writeCharacter(uint8_t ch) {
-    if (cursorColumn_ > columns_) lineEnd();
+    // After a full row the text goes on at the start of the next: still the same printed line.
+    if (cursorColumn_ > columns_) nextRow();
     drawCell(cursorRow_, cursorColumn_, ch);
+    screen_.text().print(cursorRow_, cursorColumn_, ch);
     setCursor(cursorRow_, cursorColumn_ + 1);
 }
 
 void TextScreen::lineEnd() {
+    screen_.text().endPrintedLine();
+    nextRow();
+}
+
+void TextScreen::showTypedLine(std::optional<TypedLine> line) { screen_.text().setTypedLine(std::move(line)); }
+
+void TextScreen::nextRow() {
     // From the bottom row of the text area (or the key line's row below it) the area scrolls instead.
     if (cursorRow_ >= rows_ - 1) {
         scrollTextArea();
@@ -112,6 +124,7 @@ void TextScreen::drawCell(int row, int column, uint8_t ch) {
     const auto bits = glyph(ch, cellHeight_);
     const int left = (column - 1) * cellWidth_;
     const int top = (row - 1) * cellHeight_;
+    screen_.text().setCell(row, column, ch);
     for (int y = 0; y < cellHeight_; ++y) {
         const uint8_t line = y < static_cast<int>(bits.size()) ? bits[static_cast<std::size_t>(y)] : 0;
         for (int x = 0; x < cellWidth_; ++x) {
@@ -141,6 +154,7 @@ void TextScreen::scrollTextArea() {
     // Never past the pixels the screen has, whatever grid it was told.
     const int pixelRows = std::min((areaRows - 1) * cellHeight_, screen_.height() - cellHeight_);
     if (pixelRows > 0) screen_.moveRows(cellHeight_, 0, pixelRows);
+    screen_.text().scrollUp(areaRows);
     clearRow(areaRows);
 }
 
@@ -164,6 +178,7 @@ void TextScreen::drawKeyLine() {
 
 void TextScreen::clearRow(int row) {
     screen_.fillRect(0, (row - 1) * cellHeight_, columns_ * cellWidth_, cellHeight_, 0);
+    screen_.text().clearRow(row);
 }
 
 }  // namespace askalot

@@ -3,11 +3,13 @@
 // and numbers with the new-row and pending-cursor rules, the scrolling text area and the function-key line.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "machine/screen_mode.h"
+#include "machine/screen_text.h"
 
 namespace askalot {
 
@@ -52,6 +54,8 @@ public:
     void invertCell(int row, int column, CellCursor shape);
     // Rows 2 to rows - 1 move up one character row; row rows - 1 becomes colour 0.
     void scrollTextArea();
+    // The line being typed, for those who read the screen as text; none outside line input.
+    void showTypedLine(std::optional<TypedLine> line);
 
     int columns() const { return columns_; }
     int rows() const { return rows_; }
@@ -64,6 +68,8 @@ public:
     void setCursor(int row, int column);
 
 private:
+    // To column 1 of the next row, or the text area scrolls.
+    void nextRow();
     void drawKeyLine();
     void clearRow(int row);
 
