@@ -116,6 +116,7 @@ async function start() {
       };
       layOut();
     },
+    onScreenText: askalotMirror.show,
     onCheckpoint(event, value, seconds) {
       const checkpoint = {event, value, seconds};
       askalot.checkpoints.push(checkpoint);
@@ -137,6 +138,7 @@ async function start() {
       askalot.status = status;
       if (audioContext) audioContext.close();
       statusLine.textContent = 'Askalot has ended.';
+      askalotMirror.ended();
       startAgain.hidden = false;
     },
     toggleFullScreen() { toggleFullScreen().catch(() => {}); },

@@ -102,10 +102,10 @@ long WebPlatform::timeOfDayCentiseconds() {
 }
 
 std::optional<Time> WebPlatform::presentIfDue(Time current) {
-    if (screen_ == nullptr || !canvas_.outdated(*screen_)) return std::nullopt;
+    if (screen_ == nullptr || (!canvas_.outdated(*screen_) && !mirror_.outdated(*screen_))) return std::nullopt;
     const Time nextFrame = lastPresent_ + kFrameInterval;
     if (current < nextFrame) return nextFrame;
-    canvas_.show(*screen_);
+    present(*screen_);
     lastPresent_ = current;
     return std::nullopt;
 }
@@ -139,10 +139,16 @@ std::optional<Input> WebPlatform::waitForInput(Time deadline) {
     }
 }
 
+void WebPlatform::present(const Screen& screen) {
+    if (canvas_.outdated(screen)) canvas_.show(screen);
+    if (mirror_.outdated(screen)) mirror_.show(screen);
+}
+
 void WebPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
     // When the program got here, before the canvas takes its time to draw.
     const double seconds = std::chrono::duration<double>(now()).count();
     canvas_.show(screen);
+    if (mirror_.outdated(screen)) mirror_.show(screen);
     lastPresent_ = now();
     const std::string name(nameOf(checkpoint.event));
     tellPageOfCheckpoint(name.c_str(), checkpoint.value, seconds);

@@ -9,6 +9,7 @@
 
 #include "backends/web/web_audio.h"
 #include "backends/web/web_canvas.h"
+#include "backends/web/web_text_mirror.h"
 #include "machine/platform.h"
 #include "machine/sound_queue.h"
 
@@ -36,8 +37,10 @@ public:
 
 private:
     static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
-    // Draws the screen on the canvas unless it was drawn less than a frame ago; then returns when to draw it.
+    // Draws the screen on the canvas and tells the page its text, unless that was done less than a frame ago;
+    // then returns when to do it.
     std::optional<Time> presentIfDue(Time current);
+    void present(const Screen& screen);
     void wake();
 
     double origin_;                     // the page's performance clock at the start, in milliseconds
@@ -46,6 +49,7 @@ private:
     std::deque<Input> inputs_;
     const Screen* screen_ = nullptr;
     WebCanvas canvas_;
+    WebTextMirror mirror_;
     bool soundChanged_ = false;
     Time lastTurn_{};                     // when the page last had its turn
     Time lastPresent_ = -kFrameInterval;  // when the canvas was last drawn: the first picture comes at once
