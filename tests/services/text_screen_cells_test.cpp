@@ -4,22 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/driver.h"
+#include "app/program_run.h"
 #include "backends/virtual/run_observer.h"
 #include "backends/virtual/virtual_platform.h"
-#include "machine/program_end.h"
 #include "machine/screen.h"
 #include "machine/screen_mode.h"
 #include "machine/sound_queue.h"
 #include "runner/headless_runner.h"
 #include "runner/key_script.h"
-#include "services/services.h"
 #include "support/screen_text.h"
 
 namespace askalot {
@@ -98,13 +97,9 @@ CellsRun runWatchingCells(std::string_view script) {
     EXPECT_FALSE(keys.error.has_value());
     CellsRun run;
     CellsWatcher watcher(run);
-    SoundQueue queue;
-    VirtualPlatform platform(queue, std::move(keys.presses), kNoonCentiseconds, watcher);
-    Services services(platform, queue);
-    try {
-        runProgram(services);
-    } catch (const ProgramEnd&) {
-    }
+    runOnPlatform([&](SoundQueue& queue) {
+        return std::make_unique<VirtualPlatform>(queue, std::move(keys.presses), kNoonCentiseconds, watcher);
+    });
     return run;
 }
 
