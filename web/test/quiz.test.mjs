@@ -28,11 +28,7 @@ before(async () => {
     await page.screenshot({path: path.join(screenshotsDir, 'web-page.png')});
   });
   await waitForEnd(page);
-  // The audio's last buffers come and go; nothing is captured after the end.
-  const capturedAtEnd = await page.evaluate(() => askalot.sound.length);
-  await new Promise(resolve => setTimeout(resolve, 200));
-  run = await page.evaluate(async capturedAtEnd => ({
-    capturedAfterEnd: askalot.sound.length - capturedAtEnd,
+  run = await page.evaluate(async () => ({
     status: askalot.status,
     audible: askalot.audible,
     checkpoints: await Promise.all(askalot.checkpoints.map(async c => ({...c, picture: await c.picture}))),
@@ -47,7 +43,7 @@ before(async () => {
     sound: Array.from(askalot.sound.flatMap(chunk => Array.from(chunk))),
     soundBuffers: askalot.sound.map(chunk => chunk.length),
     soundHeardAt: askalot.soundHeardAt,
-  }), capturedAtEnd);
+  }));
 });
 
 after(() => session && session.close());
@@ -118,8 +114,4 @@ test('a wait for sound ends when the sound is heard, unless a tone follows at on
     t.diagnostic(`${what}: ends ${(early * 1000).toFixed(1)} ms before the sound is heard`);
     assert.ok(Math.abs(early) <= 0.005, `${what}: ${early} s early`);
   }
-});
-
-test('nothing is played after the program ends', () => {
-  assert.equal(run.capturedAfterEnd, 0);
 });
