@@ -123,7 +123,6 @@ void WebAudio::dropCutSound() {
 }
 
 void WebAudio::hear(Time now) {
-    dropCutSound();
     const bool all = stalled_ || !copy_.playsNextTick();
     while (ticksHeard_ < lookahead_.ticksTaken() && (all || heardAt(SquareWave::tickStartSample(ticksHeard_)) <= now)) {
         queue_.tick();
@@ -142,6 +141,7 @@ std::optional<Time> WebAudio::keepUp(Time now) {
         restPageAudio(0);
         return std::nullopt;
     }
+    dropCutSound();
     const uint64_t rendered = wave_.samplesRendered();
     const uint64_t due = lastRenderSample_ + static_cast<uint64_t>(floorTo<Samples>(now - lastRenderTime_).count());
     if (!stalled_ && due >= rendered + kStallSamples) stalled_ = true;
