@@ -13,10 +13,10 @@
 #include <thread>
 #include <time.h>
 
-#include "app/busy_pause.h"
 #include "app/program_run.h"
 #include "backends/sdl/sdl_error.h"
 #include "backends/sdl/sdl_platform.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

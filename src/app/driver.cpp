@@ -1,6 +1,5 @@
 #include "app/driver.h"
 
-#include "app/records.h"
 #include "authoring/count_and_title.h"
 #include "authoring/question_entry.h"
 #include "closing/closing_screen.h"
@@ -10,6 +9,7 @@
 #include "quiz/question_screens.h"
 #include "quiz/quiz_intro.h"
 #include "quiz/score_screen.h"
+#include "records/records.h"
 #include "services/program_stop.h"
 #include "services/services.h"
 

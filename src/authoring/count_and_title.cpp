@@ -1,6 +1,6 @@
 #include "authoring/count_and_title.h"
 
-#include "app/busy_pause.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

@@ -1,7 +1,7 @@
 #pragma once
 // The count of questions and the title of the quiz, with the title's confirmation.
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/busy_pause.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

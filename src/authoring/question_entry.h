@@ -1,7 +1,7 @@
 #pragma once
 // Question entry: each question with its three choices and correct answer, RESTART and BACK.
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

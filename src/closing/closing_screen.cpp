@@ -1,6 +1,6 @@
 #include "closing/closing_screen.h"
 
-#include "app/busy_pause.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

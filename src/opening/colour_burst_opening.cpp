@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "app/busy_pause.h"
-#include "app/pacing.h"
 #include "opening/random_source.h"
+#include "services/busy_pause.h"
+#include "services/pacing.h"
 #include "services/services.h"
 
 namespace askalot {

@@ -1,8 +1,6 @@
 #pragma once
 // The first screen of the run: blue colour bursts, a disc and the welcome banner.
 
-#include "app/records.h"
-
 namespace askalot {
 
 struct Services;

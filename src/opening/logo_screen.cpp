@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/busy_pause.h"
 #include "opening/logo_strokes.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

@@ -1,8 +1,6 @@
 #pragma once
 // The maker's logo in its double frame, the flashing title, the scale runs, the jingle and the sparkle.
 
-#include "app/records.h"
-
 namespace askalot {
 
 struct Services;

@@ -1,8 +1,6 @@
 #pragma once
 // The welcome screen with its tune and the notes on typing commas, each in a red frame.
 
-#include "app/records.h"
-
 namespace askalot {
 
 struct Services;

@@ -1,7 +1,7 @@
 #pragma once
 // The verdict on a selection, its tones, the pause and the key prompt; the correct one scores 10.
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/busy_pause.h"
 #include "quiz/answer_feedback.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

@@ -1,7 +1,7 @@
 #pragma once
 // One screen per question, its selection judged by the feedback routines.
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/busy_pause.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

@@ -1,7 +1,7 @@
 #pragma once
 // The start of quiz taking: the two messages, the title banner, the instructions and a key.
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

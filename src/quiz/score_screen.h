@@ -1,7 +1,7 @@
 #pragma once
 // The score reached and the score possible.
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

@@ -27,7 +27,7 @@ struct Services {
     GraphicsScreen graphics;
     LineReader lineReader;
     TunePlayer tunes;
-    // How far the last counted loop ran past its last deadline; the next one makes it up (app/busy_pause.h).
+    // How far the last counted loop ran past its last deadline; the next one makes it up (busy_pause.h).
     Time pacingOverrun{};
 };
 

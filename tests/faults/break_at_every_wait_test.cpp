@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/pacing.h"
+#include "services/pacing.h"
 #include "support/quiz_script.h"
 
 namespace askalot {

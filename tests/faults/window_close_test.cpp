@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/busy_pause.h"
 #include "machine/platform.h"
 #include "machine/program_end.h"
+#include "services/busy_pause.h"
 #include "services/services.h"
 
 namespace askalot {

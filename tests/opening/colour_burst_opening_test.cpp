@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/pacing.h"
+#include "services/pacing.h"
 #include "support/headless_run.h"
 
 namespace askalot {

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "app/pacing.h"
+#include "services/pacing.h"
 #include "support/headless_run.h"
 
 namespace askalot {

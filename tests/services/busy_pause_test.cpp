@@ -1,11 +1,11 @@
-#include "app/busy_pause.h"
+#include "services/busy_pause.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/pacing.h"
 #include "machine/sound_queue.h"
+#include "services/pacing.h"
 #include "services/services.h"
 
 namespace askalot {

@@ -1,8 +1,8 @@
-#include "app/busy_pause.h"
+#include "services/busy_pause.h"
 
 #include <algorithm>
 
-#include "app/pacing.h"
+#include "services/pacing.h"
 #include "services/program_stop.h"
 #include "services/services.h"
 
