@@ -42,7 +42,9 @@ before(async () => {
   reference = headlessRun(kScript);
   session = await setUp(reference.dir);
   page = await session.open();
-  // The program's code is held back until the early keys are typed.
+  // The program's code is held back until the early keys are typed; the service worker, which would serve
+  // it from its cache, is passed by.
+  await page.setBypassServiceWorker(true);
   let releaseProgram;
   const programHeld = new Promise(resolve => { releaseProgram = resolve; });
   await page.setRequestInterception(true);
