@@ -22,9 +22,11 @@ const kEncoders = {
   gzip: body => gzip(body, {level: 9}),
 };
 
-// What the browser accepts, best first, of the encodings we have.
+// The best of our encodings that the browser accepts (one it gives a weight of 0 it refuses).
 function encodingFor(request) {
-  const accepted = (request.headers['accept-encoding'] || '').split(',').map(part => part.trim().split(';')[0]);
+  const accepted = (request.headers['accept-encoding'] || '').split(',').map(part => part.trim().split(';'))
+                       .filter(([, weight]) => !/^q=0(\.0*)?$/.test((weight || '').trim()))
+                       .map(([name]) => name);
   return Object.keys(kEncoders).find(encoding => accepted.includes(encoding));
 }
 
