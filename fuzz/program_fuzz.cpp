@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "runner/key_names.h"
+#include "machine/key_names.h"
 #include "support/checked_run.h"
 
 namespace {

@@ -15,14 +15,14 @@
 
 namespace askalot {
 
-void runProgram(Services& services) {
+void runProgram(Services& services, const QuizWritten& quizWritten) {
     runColourBurstOpening(services);
     runLogoScreen(services);
     runWelcomeScreens(services);
-    runFromCountPrompt(services);
+    runFromCountPrompt(services, quizWritten);
 }
 
-void runFromCountPrompt(Services& services) {
+void runFromCountPrompt(Services& services, const QuizWritten& quizWritten) {
     QuizDefinition quiz;
     QuizAttempt attempt;
 
@@ -30,6 +30,7 @@ void runFromCountPrompt(Services& services) {
     do {
         askCountAndTitle(services, quiz);
     } while (enterQuestions(services, quiz) == EntryOutcome::restartRequested);
+    if (quizWritten) quizWritten(quiz);
 
     showQuizIntro(services, quiz);
     askQuestions(services, quiz, attempt);

@@ -5,7 +5,7 @@
 
 #include "machine/code_page_437.h"
 #include "machine/utf8.h"
-#include "runner/key_names.h"
+#include "machine/key_names.h"
 
 namespace askalot {
 namespace {

@@ -51,5 +51,16 @@ TEST(Utf8, DecodesTheFirstCharacterOrRefusesIt) {
     }
 }
 
+TEST(Utf8, EncodesWhatItDecodes) {
+    for (const char32_t codePoint :
+         {U'A', U'\x7F', U'\x80', U'\xE9', U'\x7FF', U'\x800', U'\x2302', U'\xFFFF', U'\x10000', U'\x10FFFF'}) {
+        std::string text;
+        appendUtf8(text, codePoint);
+        const Utf8Char decoded = firstUtf8Char(text);
+        EXPECT_EQ(decoded.codePoint, codePoint);
+        EXPECT_EQ(decoded.length, text.size()) << static_cast<unsigned>(codePoint);
+    }
+}
+
 }  // namespace
 }  // namespace askalot

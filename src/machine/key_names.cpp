@@ -1,4 +1,4 @@
-#include "runner/key_names.h"
+#include "machine/key_names.h"
 
 #include <array>
 
@@ -65,6 +65,21 @@ std::optional<Input> namedKey(std::string_view name) {
     if (!down) return std::nullopt;
     // Every name is of a key that the PC keyboard makes a press of.
     return meaningOfKeyDown(*down).input;
+}
+
+std::optional<std::string> nameOfKey(const Input& input) {
+    const auto named = [&](const PcKeyDown& down) {
+        const Input press = meaningOfKeyDown(down).input;
+        return press.kind == input.kind && press.key == input.key;
+    };
+    for (const NamedKey& key : kNamedKeys) {
+        if (named(key.down)) return std::string(key.name);
+    }
+    for (char letter = 'A'; letter <= 'Z'; ++letter) {
+        if (named({PcKey::Letter, letter, {.ctrl = true}})) return std::string("Ctrl+") + letter;
+        if (named({PcKey::Letter, letter, {.alt = true}})) return std::string("Alt+") + letter;
+    }
+    return std::nullopt;
 }
 
 }  // namespace askalot
