@@ -16,6 +16,9 @@ const askalot = window.askalot = {
   runs: 0, checkpoints: [], ended: false, status: null, module: null, audible: false,
   recordPictures: false, captureSound: false, sound: [], soundHeardAt: [], buffersRendered: 0,
   keyWaits() { return this.module ? (this.module.keyWaits || 0) : 0; },
+  // The page's other modules (sharing, saving): beforeRun(module) before the program starts, afterRun(module)
+  // when it has ended.
+  runHooks: [],
   runSeconds() {
     const origin = this.module && this.module.clockOrigin;
     return origin === undefined ? 0 : (performance.now() - origin) / 1000;
@@ -136,6 +139,7 @@ async function start() {
       askalotInput.runEnded();
       askalot.ended = true;
       askalot.status = status;
+      for (const hook of askalot.runHooks) if (hook.afterRun) hook.afterRun(module);
       if (audioContext) audioContext.close();
       statusLine.textContent = 'Askalot has ended.';
       askalotMirror.ended();
@@ -144,6 +148,7 @@ async function start() {
     toggleFullScreen() { toggleFullScreen().catch(() => {}); },
   };
   askalotInput.runHas(module);
+  for (const hook of askalot.runHooks) if (hook.beforeRun) await hook.beforeRun(module);
   await createAskalot(module);
 }
 

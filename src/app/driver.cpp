@@ -15,7 +15,9 @@
 
 namespace askalot {
 
-void runProgram(Services& services, const QuizWritten& quizWritten) {
+void runProgram(Services& services) { runProgramTellingQuiz(services, {}); }
+
+void runProgramTellingQuiz(Services& services, const QuizWritten& quizWritten) {
     runColourBurstOpening(services);
     runLogoScreen(services);
     runWelcomeScreens(services);

@@ -13,7 +13,9 @@ struct Services;
 // Told the quiz once it is written, before it is taken: the page offers it as a link. It only reads.
 using QuizWritten = std::function<void(const QuizDefinition&)>;
 
-[[noreturn]] void runProgram(Services& services, const QuizWritten& quizWritten = {});
+[[noreturn]] void runProgram(Services& services);
+// The same, and `quizWritten` is told the quiz once it is written.
+[[noreturn]] void runProgramTellingQuiz(Services& services, const QuizWritten& quizWritten);
 
 // The run from the count prompt on, as the opening and welcome screens leave the services: authoring, quiz
 // taking, the score and the closing screen, then the end.

@@ -53,6 +53,8 @@ EM_JS(int, startPageAudio, (int bufferSamples), {
         if (Module.onSoundRendered) Module.onSoundRendered(out, performance.now() + inMilliseconds);
     };
     processor.connect(context.destination);
+    // A page that records the run takes the sound from here too.
+    if (Module.soundRecording) processor.connect(Module.soundRecording);
     Module.audioProcessor = processor;
     return 1;
 });
@@ -65,6 +67,13 @@ EM_JS(void, stopPageAudio, (), {
         Module.audioProcessor.disconnect();
     }
     Module.audioProcessor = null;
+});
+// clang-format on
+
+// While the page records the run, the context never rests: a suspended context leaves gaps in the sound.
+// clang-format off
+EM_JS(int, pageRecordsSound, (), {
+    return Module.soundRecording ? 1 : 0;
 });
 // clang-format on
 
@@ -183,7 +192,7 @@ void WebAudio::render(std::span<float> out, Time heardIn) {
     std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
     const bool idle = !queue_.playsNextTick() && !lookahead_.played().playsNextTick();
     idleSamples_ = idle ? idleSamples_ + out.size() : 0;
-    if (idleSamples_ >= kRestAfterSamples && !resting_) {
+    if (idleSamples_ >= kRestAfterSamples && !resting_ && pageRecordsSound() == 0) {
         resting_ = true;
         restPageAudio(1);
     }

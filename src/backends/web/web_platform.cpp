@@ -59,6 +59,27 @@ EM_JS(void, tellPageOfKeyWait, (), {
 });
 // clang-format on
 
+// The run's keys as a key script, as they are delivered, so that the page can save them at any time.
+// clang-format off
+EM_JS(void, tellPageOfKeys, (const char* text), {
+    Module.keyScript = (Module.keyScript || "") + UTF8ToString(text);
+});
+// clang-format on
+
+// A key that a key script cannot write (Ctrl with \ ] 6 -): the saved keys go without it.
+// clang-format off
+EM_JS(void, tellPageOfUnwrittenKey, (), {
+    Module.unwrittenKeys = (Module.unwrittenKeys || 0) + 1;
+});
+// clang-format on
+
+// The time of day the program read first, which a replay of the run's keys sets with --clock.
+// clang-format off
+EM_JS(void, tellPageOfTimeOfDay, (long centiseconds), {
+    Module.timeOfDayAtStart = centiseconds;
+});
+// clang-format on
+
 // clang-format off
 EM_JS(void, tellPageOfClockOrigin, (double milliseconds), {
     Module.clockOrigin = milliseconds;
@@ -94,11 +115,28 @@ Time WebPlatform::now() {
 
 long WebPlatform::timeOfDayCentiseconds() {
     constexpr long kDayCentiseconds = 24L * 60 * 60 * 100;
-    if (!clockAtStart_) return static_cast<long>(localTimeOfDayMilliseconds()) / 10 % kDayCentiseconds;
-    // The set clock runs on from the first reading.
-    if (!clockFirstRead_) clockFirstRead_ = now();
-    const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *clockFirstRead_).count();
-    return (*clockAtStart_ + static_cast<long>(since) / 10) % kDayCentiseconds;
+    const long centiseconds = [&] {
+        if (!clockAtStart_) return static_cast<long>(localTimeOfDayMilliseconds()) / 10 % kDayCentiseconds;
+        // The set clock runs on from the first reading.
+        if (!clockFirstRead_) clockFirstRead_ = now();
+        const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *clockFirstRead_).count();
+        return (*clockAtStart_ + static_cast<long>(since) / 10) % kDayCentiseconds;
+    }();
+    if (!timeOfDayTold_) tellPageOfTimeOfDay(centiseconds);
+    timeOfDayTold_ = true;
+    return centiseconds;
+}
+
+void WebPlatform::typeForTheUser(const std::vector<Input>& keys) {
+    typedForUser_.insert(typedForUser_.end(), keys.begin(), keys.end());
+}
+
+Input WebPlatform::deliver(const Input& input, bool atKeyWait) {
+    const int unwritten = keyScript_.unwritten();
+    const std::string text = keyScript_.write(input, now(), atKeyWait);
+    if (!text.empty()) tellPageOfKeys(text.c_str());
+    if (keyScript_.unwritten() != unwritten) tellPageOfUnwrittenKey();
+    return input;
 }
 
 std::optional<Time> WebPlatform::presentIfDue(Time current) {
@@ -115,13 +153,24 @@ std::optional<Input> WebPlatform::waitForInput(Time deadline) {
         if (!inputs_.empty()) {
             const Input input = inputs_.front();
             inputs_.pop_front();
-            return input;
+            return deliver(input, deadline == kForever);
         }
         const Time current = now();
         const std::optional<Time> soundDue = audio_.keepUp(current);
         if (soundChanged_) {
             soundChanged_ = false;
             return std::nullopt;
+        }
+        if (deadline == kForever && !typedForUser_.empty()) {
+            const std::optional<Time> nextFrame = presentIfDue(current);
+            if (!nextFrame) {
+                const Input input = typedForUser_.front();
+                typedForUser_.pop_front();
+                return deliver(input, true);
+            }
+            sleepUntil(soundDue ? std::min(*soundDue, *nextFrame) : *nextFrame, origin_);
+            lastTurn_ = now();
+            continue;
         }
         if (deadline <= current) {
             if (current - lastTurn_ < kLongestBusyStretch) return std::nullopt;
@@ -175,6 +224,7 @@ EM_BOOL WebPlatform::onKeyDown(int, const EmscriptenKeyboardEvent* event, void* 
 }
 
 void WebPlatform::receive(const Input& input) {
+    if (!typedForUser_.empty() && input.kind != Input::Kind::Break) return;
     inputs_.push_back(input);
     wakeFromSleep();
 }

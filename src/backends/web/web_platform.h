@@ -6,7 +6,9 @@
 
 #include <deque>
 #include <optional>
+#include <vector>
 
+#include "backends/web/key_script_writer.h"
 #include "backends/web/web_audio.h"
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_text_mirror.h"
@@ -35,7 +37,13 @@ public:
     // A press from the page, as its key events give them; it ends a sleep at once.
     void receive(const Input& input);
 
+    // Keys typed for the user, one at each wait for a key once the screen shows the one before; until
+    // they are all typed, the user's own keys are held back but for Ctrl+Break.
+    void typeForTheUser(const std::vector<Input>& keys);
+
 private:
+    // Hands the program an input and tells the page how the run's key script goes on.
+    Input deliver(const Input& input, bool atKeyWait);
     static EM_BOOL onKeyDown(int eventType, const EmscriptenKeyboardEvent* event, void* self);
     // Draws the screen on the canvas and tells the page its text, unless that was done less than a frame ago;
     // then returns when to do it.
@@ -47,6 +55,9 @@ private:
     std::optional<long> clockAtStart_;  // the time of day set by the page, in hundredths
     std::optional<Time> clockFirstRead_;
     std::deque<Input> inputs_;
+    std::deque<Input> typedForUser_;
+    KeyScriptWriter keyScript_;
+    bool timeOfDayTold_ = false;
     const Screen* screen_ = nullptr;
     WebCanvas canvas_;
     WebTextMirror mirror_;

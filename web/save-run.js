@@ -1,0 +1,188 @@
+// "Save video" and "Save keys", during a run and after it. The video is the run so far as a WebM of the
+// 4:3 picture at 1280x960, recorded from the start by the browser's MediaRecorder with the sound the page
+// plays; the keys are the key script the program's keys make, which askalot-headless --keys replays.
+'use strict';
+
+(() => {
+  const screen = document.getElementById('screen');
+  const videoButton = document.getElementById('save-video');
+  const keysButton = document.getElementById('save-keys');
+  const statusLine = document.getElementById('status');
+  const kWidth = 1280, kHeight = 960;
+
+  let recording = null;  // {recorder, chunks, startedAt, stoppedAt, flushed}
+  let module = null;
+
+  // The screen's picture enlarged to the recording's canvas whenever the page draws a new one, as one
+  // frame of the recording; the screen's context is the program's, so its drawing is watched there.
+  function watchPictures(canvas, track) {
+    const target = canvas.getContext('2d', {alpha: false});
+    target.imageSmoothingEnabled = false;
+    const context = screen.getContext('2d', {alpha: false});
+    const put = CanvasRenderingContext2D.prototype.putImageData;
+    context.putImageData = function (...args) {
+      put.apply(this, args);
+      target.drawImage(screen, 0, 0, kWidth, kHeight);
+      track.requestFrame();
+    };
+    target.fillRect(0, 0, kWidth, kHeight);
+    return () => { delete context.putImageData; };
+  }
+
+  function startRecording(runModule) {
+    if (typeof MediaRecorder === 'undefined') return null;
+    const canvas = document.createElement('canvas');
+    canvas.width = kWidth;
+    canvas.height = kHeight;
+    const video = canvas.captureStream(0);
+    const track = video.getVideoTracks()[0];
+    const tracks = [track];
+    const context = runModule.audioContext;
+    if (context) {
+      // The program connects its sound to this node too, and keeps the context awake while it is set.
+      runModule.soundRecording = context.createMediaStreamDestination();
+      tracks.push(...runModule.soundRecording.stream.getAudioTracks());
+    }
+    const type = context ? 'video/webm;codecs=vp9,opus' : 'video/webm;codecs=vp9';
+    const recorder = new MediaRecorder(new MediaStream(tracks), {mimeType: type, videoBitsPerSecond: 4000000});
+    const chunks = [];
+    const entry = {recorder, chunks, type, startedAt: performance.now(), stoppedAt: null,
+                   unwatch: watchPictures(canvas, track), waiting: []};
+    recorder.ondataavailable = event => {
+      if (event.data.size > 0) chunks.push(event.data);
+      for (const resolve of entry.waiting.splice(0)) resolve();
+    };
+    recorder.start();
+    return entry;
+  }
+
+  // Everything recorded until now.
+  async function recordedSoFar() {
+    const entry = recording;
+    const flushed = new Promise(resolve => entry.waiting.push(resolve));
+    if (entry.recorder.state === 'recording') {
+      entry.recorder.requestData();
+      await flushed;
+    } else {
+      await entry.stopped;
+    }
+    const seconds = ((entry.stoppedAt ?? performance.now()) - entry.startedAt) / 1000;
+    const bytes = new Uint8Array(await new Blob(entry.chunks).arrayBuffer());
+    return new Blob([withDuration(bytes, seconds)], {type: 'video/webm'});
+  }
+
+  // --- The WebM's duration: MediaRecorder writes a live stream without one, so players show none. ---
+
+  // An EBML number: its length from the leading bits of its first byte, and its value.
+  function readNumber(bytes, at, keepMarker) {
+    const first = bytes[at];
+    let length = 1;
+    while (length <= 8 && !(first & (0x80 >> (length - 1)))) length++;
+    if (length > 8) throw new Error('not a WebM file');
+    let value = keepMarker ? first : first & (0xff >> length);
+    for (let i = 1; i < length; i++) value = value * 256 + bytes[at + i];
+    return {value, length};
+  }
+
+  // The bytes with a Duration of `seconds` in the segment's Info; the first Info only, which is the
+  // one there is.
+  function withDuration(bytes, seconds) {
+    const kSegment = 0x18538067, kInfo = 0x1549a966, kTimecodeScale = 0x2ad7b1, kDuration = 0x4489;
+    let at = 0;
+    const header = readNumber(bytes, at, true);
+    const headerSize = readNumber(bytes, at + header.length);
+    at += header.length + headerSize.length + headerSize.value;
+    const segment = readNumber(bytes, at, true);
+    if (segment.value !== kSegment) throw new Error('not a WebM file');
+    at += segment.length + readNumber(bytes, at + segment.length).length;
+    // The Segment's children until Info.
+    for (;;) {
+      const id = readNumber(bytes, at, true);
+      const size = readNumber(bytes, at + id.length);
+      const content = at + id.length + size.length;
+      if (id.value !== kInfo) {
+        at = content + size.value;
+        continue;
+      }
+      let scale = 1000000, child = content;
+      while (child < content + size.value) {
+        const childId = readNumber(bytes, child, true);
+        const childSize = readNumber(bytes, child + childId.length);
+        const childContent = child + childId.length + childSize.length;
+        if (childId.value === kDuration) return bytes;  // it has one
+        if (childId.value === kTimecodeScale) {
+          scale = 0;
+          for (let i = 0; i < childSize.value; i++) scale = scale * 256 + bytes[childContent + i];
+        }
+        child = childContent + childSize.value;
+      }
+      const duration = new Uint8Array(11);
+      duration.set([0x44, 0x89, 0x88]);
+      new DataView(duration.buffer).setFloat64(3, seconds * 1e9 / scale);
+      // The Info again with an eight-byte size, which fits any.
+      const newSize = size.value + duration.length;
+      const infoHead = new Uint8Array(12);
+      infoHead.set([0x15, 0x49, 0xa9, 0x66, 0x01]);
+      for (let i = 0, v = newSize; i < 7; i++, v = Math.floor(v / 256)) infoHead[11 - i] = v % 256;
+      return new Uint8Array([...bytes.subarray(0, at), ...infoHead, ...bytes.subarray(content, content + size.value),
+                             ...duration, ...bytes.subarray(content + size.value)]);
+    }
+  }
+
+  function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  }
+
+  // The time of day the run's program read first, as --clock takes it.
+  function clockOf(centiseconds) {
+    const two = n => String(Math.floor(n)).padStart(2, '0');
+    const seconds = Math.floor(centiseconds / 100);
+    return `${two(seconds / 3600)}:${two(seconds / 60 % 60)}:${two(seconds % 60)}.${two(centiseconds % 100)}`;
+  }
+
+  askalot.saveRun = {
+    video: () => recordedSoFar(),
+    keys: () => (module && module.keyScript) || '',
+    clock: () => clockOf((module && module.timeOfDayAtStart) || 0),
+  };
+
+  askalot.runHooks.push({
+    beforeRun(runModule) {
+      module = runModule;
+      if (recording) recording.unwatch();
+      recording = startRecording(runModule);
+      videoButton.hidden = recording === null;
+      keysButton.hidden = false;
+    },
+    afterRun() {
+      if (!recording) return;
+      recording.stoppedAt = performance.now();
+      recording.unwatch();
+      recording.stopped = new Promise(resolve => { recording.recorder.onstop = resolve; });
+      recording.recorder.stop();
+      module.soundRecording = null;
+    },
+  });
+
+  videoButton.addEventListener('click', async () => {
+    videoButton.blur();
+    if (!recording) return;
+    download(await recordedSoFar(), 'askalot-run.webm');
+    statusLine.textContent = 'The video of the run so far is saved.';
+  });
+
+  keysButton.addEventListener('click', () => {
+    keysButton.blur();
+    const clock = askalot.saveRun.clock();
+    download(new Blob([askalot.saveRun.keys()], {type: 'text/plain'}), `askalot-${clock.replaceAll(':', '.')}.keys`);
+    const unwritten = module.unwrittenKeys || 0;
+    statusLine.textContent = `The keys are saved: askalot-headless --keys FILE --clock ${clock} replays them.` +
+                             (unwritten ? ` ${unwritten} keys have no form in a key script and are left out.` : '');
+  });
+})();
