@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "machine/code_page_437.h"
-#include "machine/utf8.h"
 #include "machine/key_names.h"
+#include "machine/utf8.h"
 
 namespace askalot {
 namespace {
