@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 NATIVE_BUILD=${NATIVE_BUILD:-build}
 WEB_BUILD=${WEB_BUILD:-build-web}
 JOBS=${JOBS:-$(nproc)}
-scripts/install-deps.sh emscripten chromium python3
+# ffmpeg reads back the videos that the page saves.
+scripts/install-deps.sh emscripten chromium python3 ffmpeg
 # npm comes with the node of these machines; where node is Debian's, it is a package of its own.
 command -v npm > /dev/null || scripts/install-deps.sh npm
 # The pinned test packages (puppeteer-core drives Debian's Chromium; it downloads no browser).

@@ -9,6 +9,7 @@
   const keysButton = document.getElementById('save-keys');
   const statusLine = document.getElementById('status');
   const kWidth = 1280, kHeight = 960;
+  const kLastPictureMs = 100;
 
   let recording = null;  // {recorder, chunks, startedAt, stoppedAt, flushed}
   let module = null;
@@ -38,15 +39,22 @@
     const track = video.getVideoTracks()[0];
     const tracks = [track];
     const context = runModule.audioContext;
+    let silence = null;
     if (context) {
-      // The program connects its sound to this node too, and keeps the context awake while it is set.
+      // The program connects its sound to this node too, and keeps the context running while it is set. The
+      // recorder hears nothing while no node plays into it, and would close the gap: a silent source plays
+      // into it all the while.
       runModule.soundRecording = context.createMediaStreamDestination();
       tracks.push(...runModule.soundRecording.stream.getAudioTracks());
+      silence = context.createConstantSource();
+      silence.offset.value = 0;
+      silence.connect(runModule.soundRecording);
+      silence.start();
     }
     const type = context ? 'video/webm;codecs=vp9,opus' : 'video/webm;codecs=vp9';
     const recorder = new MediaRecorder(new MediaStream(tracks), {mimeType: type, videoBitsPerSecond: 4000000});
     const chunks = [];
-    const entry = {recorder, chunks, type, startedAt: performance.now(), stoppedAt: null,
+    const entry = {recorder, chunks, type, startedAt: performance.now(), stoppedAt: null, silence,
                    unwatch: watchPictures(canvas, track), waiting: []};
     recorder.ondataavailable = event => {
       if (event.data.size > 0) chunks.push(event.data);
@@ -84,8 +92,8 @@
     return {value, length};
   }
 
-  // The bytes with a Duration of `seconds` in the segment's Info; the first Info only, which is the
-  // one there is.
+  // The bytes with a Duration of `seconds` in the segment's Info: set where the recorder wrote one, added
+  // where it did not.
   function withDuration(bytes, seconds) {
     const kSegment = 0x18538067, kInfo = 0x1549a966, kTimecodeScale = 0x2ad7b1, kDuration = 0x4489;
     let at = 0;
@@ -109,7 +117,13 @@
         const childId = readNumber(bytes, child, true);
         const childSize = readNumber(bytes, child + childId.length);
         const childContent = child + childId.length + childSize.length;
-        if (childId.value === kDuration) return bytes;  // it has one
+        if (childId.value === kDuration) {
+          // A live recording's placeholder, or the length of what was recorded: the run's length it is.
+          const view = new DataView(bytes.buffer, bytes.byteOffset + childContent, childSize.value);
+          if (childSize.value === 8) view.setFloat64(0, seconds * 1e9 / scale);
+          else view.setFloat32(0, seconds * 1e9 / scale);
+          return bytes;
+        }
         if (childId.value === kTimecodeScale) {
           scale = 0;
           for (let i = 0; i < childSize.value; i++) scale = scale * 256 + bytes[childContent + i];
@@ -148,6 +162,7 @@
 
   askalot.saveRun = {
     video: () => recordedSoFar(),
+    startedAt: () => recording && recording.startedAt,
     keys: () => (module && module.keyScript) || '',
     clock: () => clockOf((module && module.timeOfDayAtStart) || 0),
   };
@@ -162,11 +177,18 @@
     },
     afterRun() {
       if (!recording) return;
-      recording.stoppedAt = performance.now();
-      recording.unwatch();
-      recording.stopped = new Promise(resolve => { recording.recorder.onstop = resolve; });
-      recording.recorder.stop();
+      const entry = recording;
+      entry.unwatch();
       module.soundRecording = null;
+      // The last picture, the start-up screen, goes in before the recorder stops.
+      entry.stopped = new Promise(resolve => {
+        entry.recorder.onstop = resolve;
+        setTimeout(() => {
+          entry.stoppedAt = performance.now();
+          entry.recorder.stop();
+          if (entry.silence) entry.silence.stop();
+        }, kLastPictureMs);
+      });
     },
   });
 

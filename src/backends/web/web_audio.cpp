@@ -70,16 +70,19 @@ EM_JS(void, stopPageAudio, (), {
 });
 // clang-format on
 
-// While the page records the run, the context never rests: a suspended context leaves gaps in the sound.
-// clang-format off
-EM_JS(int, pageRecordsSound, (), {
-    return Module.soundRecording ? 1 : 0;
-});
-// clang-format on
-
+// While the page records the run, the context runs on, since a suspended one leaves gaps in the recording's
+// sound; only the program's node rests, and the recording hears silence.
 // clang-format off
 EM_JS(void, restPageAudio, (int resting), {
-    if (resting) {
+    const recording = Module.soundRecording;
+    if (recording) {
+        if (resting) {
+            Module.audioProcessor.disconnect();
+        } else {
+            Module.audioProcessor.connect(Module.audioContext.destination);
+            Module.audioProcessor.connect(recording);
+        }
+    } else if (resting) {
         Module.audioContext.suspend();
     } else {
         Module.audioContext.resume();
@@ -192,7 +195,7 @@ void WebAudio::render(std::span<float> out, Time heardIn) {
     std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0f; });
     const bool idle = !queue_.playsNextTick() && !lookahead_.played().playsNextTick();
     idleSamples_ = idle ? idleSamples_ + out.size() : 0;
-    if (idleSamples_ >= kRestAfterSamples && !resting_ && pageRecordsSound() == 0) {
+    if (idleSamples_ >= kRestAfterSamples && !resting_) {
         resting_ = true;
         restPageAudio(1);
     }
