@@ -8,6 +8,7 @@
   const shareButton = document.getElementById('share-quiz');
   const sharePanel = document.getElementById('share');
   const shareLink = document.getElementById('share-link');
+  const shareNote = document.getElementById('share-note');
   const statusLine = document.getElementById('status');
   const kPrefix = '#quiz=';
 
@@ -69,7 +70,7 @@
       module.onSharedQuiz = (title, problem) => {
         askalot.share.taking = problem === '' ? title : null;
         statusLine.textContent = problem === ''
-            ? `The quiz "${title}": its author's part is typed for you, then it is your turn.`
+            ? `The quiz "${title}" is typed for you: you answer it.`
             : `The link you opened is no quiz Askalot can take: ${problem}. Askalot runs as usual.`;
       };
       module.onQuizWritten = (bytes, title) => {
@@ -84,13 +85,13 @@
     if (!written) return;
     const link = askalot.share.link = await linkOf(written.bytes);
     shareLink.value = link;
-    sharePanel.hidden = false;
-    shareLink.select();
     try {
       await navigator.clipboard.writeText(link);
-      statusLine.textContent = `The link to "${written.title}" is copied.`;
+      shareNote.textContent = 'Copied, the link to this quiz:';
     } catch {
-      statusLine.textContent = `The link to "${written.title}" is below: copy it from there.`;
+      shareNote.textContent = 'The link to this quiz, to copy:';
     }
+    sharePanel.hidden = false;
+    shareLink.select();
   });
 })();

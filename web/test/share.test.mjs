@@ -77,7 +77,7 @@ test('a quiz shared as a link is taken in a fresh browser without typing its aut
   const link = await author.page.$eval('#share-link', input => input.value);
   assert.match(link, /^http:\/\/127\.0\.0\.1:\d+\/#quiz=[A-Za-z0-9_-]+$/);
   assert.equal(await author.page.evaluate(() => navigator.clipboard.readText()), link);
-  assert.match(await author.page.$eval('#status', e => e.textContent), /"Capitals, of Europe" is copied/);
+  assert.equal(await author.page.$eval('#share-note', e => e.textContent), 'Copied, the link to this quiz:');
   console.log(`a two-question link: ${link.length} characters`);
   assert.deepEqual(author.page.errors, []);
   await author.context.close();
@@ -86,7 +86,7 @@ test('a quiz shared as a link is taken in a fresh browser without typing its aut
   assert.equal(await taker.page.$eval('#status', e => e.textContent),
                'Click or press a key to take the quiz you were sent.');
   await startRun(taker.page, {recordPictures: true});
-  assert.match(await taker.page.$eval('#status', e => e.textContent), /^The quiz "Capitals, of Europe": /);
+  assert.match(await taker.page.$eval('#status', e => e.textContent), /^The quiz "Capitals, of Europe" is typed for you/);
   // The taker's first key is for the intro, once the author's part is typed.
   await typeKeyScript(taker.page, parseKeyScript(kTaking));
   await waitForEnd(taker.page);
