@@ -153,18 +153,12 @@
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   }
 
-  // The time of day the run's program read first, as --clock takes it.
-  function clockOf(centiseconds) {
-    const two = n => String(Math.floor(n)).padStart(2, '0');
-    const seconds = Math.floor(centiseconds / 100);
-    return `${two(seconds / 3600)}:${two(seconds / 60 % 60)}:${two(seconds % 60)}.${two(centiseconds % 100)}`;
-  }
-
   askalot.saveRun = {
     video: () => recordedSoFar(),
     startedAt: () => recording && recording.startedAt,
     keys: () => (module && module.keyScript) || '',
-    clock: () => clockOf((module && module.timeOfDayAtStart) || 0),
+    // The time of day the run's program read first, as --clock takes it.
+    clock: () => (module && module.clockOfRun) || '12:00:00.00',
   };
 
   askalot.runHooks.push({

@@ -1,5 +1,7 @@
 #include "machine/clock_text.h"
 
+#include <cstdio>
+
 namespace askalot {
 namespace {
 
@@ -25,6 +27,13 @@ std::optional<long> parseClock(std::string_view text) {
     const auto hundredths = twoDigits(text, 9, 99);
     if (!hours || !minutes || !seconds || !hundredths) return std::nullopt;
     return ((*hours * 60 + *minutes) * 60 + *seconds) * 100 + *hundredths;
+}
+
+std::string clockText(long centiseconds) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02ld:%02ld:%02ld.%02ld", centiseconds / 360000, centiseconds / 6000 % 60,
+                  centiseconds / 100 % 60, centiseconds % 100);
+    return text;
 }
 
 }  // namespace askalot

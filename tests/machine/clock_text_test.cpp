@@ -19,5 +19,12 @@ TEST(ClockText, IsHundredthsSinceMidnight) {
     for (const auto& [text, centiseconds] : cases) EXPECT_EQ(parseClock(text), centiseconds) << text;
 }
 
+TEST(ClockText, IsWrittenAsItIsRead) {
+    for (const long centiseconds : {0L, 372'304L, 4'320'000L, 8'639'999L}) {
+        EXPECT_EQ(parseClock(clockText(centiseconds)), centiseconds) << clockText(centiseconds);
+    }
+    EXPECT_EQ(clockText(372'304), "01:02:03.04");
+}
+
 }  // namespace
 }  // namespace askalot

@@ -75,8 +75,8 @@ EM_JS(void, tellPageOfUnwrittenKey, (), {
 
 // The time of day the program read first, which a replay of the run's keys sets with --clock.
 // clang-format off
-EM_JS(void, tellPageOfTimeOfDay, (long centiseconds), {
-    Module.timeOfDayAtStart = centiseconds;
+EM_JS(void, tellPageOfTimeOfDay, (const char* clock), {
+    Module.clockOfRun = UTF8ToString(clock);
 });
 // clang-format on
 
@@ -122,7 +122,7 @@ long WebPlatform::timeOfDayCentiseconds() {
         const auto since = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *clockFirstRead_).count();
         return (*clockAtStart_ + static_cast<long>(since) / 10) % kDayCentiseconds;
     }();
-    if (!timeOfDayTold_) tellPageOfTimeOfDay(centiseconds);
+    if (!timeOfDayTold_) tellPageOfTimeOfDay(clockText(centiseconds).c_str());
     timeOfDayTold_ = true;
     return centiseconds;
 }
