@@ -112,7 +112,8 @@ test('F6 gives the keys to the page\'s buttons and back', async () => {
   const focused = () => page.evaluate(() => document.activeElement.id);
   const keysWentTo = await focused();
   await page.keyboard.press('F6');
-  assert.equal(await page.evaluate(() => document.activeElement.id), 'full-screen');
+  // The first of the bar's buttons: with the quiz written, the one that shares it.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'share-quiz');
   // A key on the button is the button's: the score stays.
   await page.keyboard.type('x');
   await new Promise(resolve => setTimeout(resolve, 300));
