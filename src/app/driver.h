@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/records.h"
+#include "records/records.h"
 
 namespace askalot {
 

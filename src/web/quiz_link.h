@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/records.h"
 #include "machine/platform.h"
+#include "records/records.h"
 
 namespace askalot {
 
