@@ -18,9 +18,9 @@ std::optional<Input> TracingPlatform::waitForInput(Time deadline) {
     return input;
 }
 
-void TracingPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
-    trace::checkpoint(checkpoint, screen);
-    traced_->checkpoint(checkpoint, screen);
+void TracingPlatform::checkpoint(const Checkpoint& checkpoint) {
+    if (shown_ != nullptr) trace::checkpoint(checkpoint, *shown_);
+    traced_->checkpoint(checkpoint);
 }
 
 }  // namespace askalot

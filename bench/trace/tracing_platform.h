@@ -14,13 +14,17 @@ public:
 
     Time now() override { return traced_->now(); }
     long timeOfDayCentiseconds() override { return traced_->timeOfDayCentiseconds(); }
-    void show(const Screen& screen) override { traced_->show(screen); }
+    void show(const Screen& screen) override {
+        shown_ = &screen;
+        traced_->show(screen);
+    }
     std::optional<Input> waitForInput(Time deadline) override;
-    void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
+    void checkpoint(const Checkpoint& checkpoint) override;
 
 private:
     std::unique_ptr<Platform> traced_;
     Time traceClockAhead_;  // the trace's clock less the platform's
+    const Screen* shown_ = nullptr;
 };
 
 }  // namespace askalot

@@ -1,7 +1,7 @@
 #pragma once
-// Where the picture goes in the window: the largest 4:3 rectangle that fits, centred with black bars, and
-// the whole-number enlargement that is drawn first, so that the final smooth scaling only ever shrinks a
-// little and every source row ends up the same height.
+// Where the picture goes in the window, the page or a video frame: the largest 4:3 rectangle that fits,
+// centred with black bars, and the whole-number enlargement that is drawn first, so that the final smooth
+// scaling only ever shrinks a little and every source row ends up the same height.
 
 namespace askalot {
 

@@ -1,7 +1,8 @@
 #pragma once
 // The boundary between the program and the machine it runs on, implemented by each backend: the SDL
-// window (backends/sdl) and the virtual machine of the headless runner (backends/virtual). Services reach
-// the machine only through this interface; nothing above the backends includes SDL or reads a clock.
+// window (backends/sdl), the virtual machine of the headless runner and the tests (backends/virtual) and
+// the browser (backends/web). Services reach the machine only through this interface; nothing above the
+// backends includes SDL or the browser's headers, or reads a clock.
 
 #include <chrono>
 #include <cstddef>
@@ -88,8 +89,8 @@ public:
     // Closing the window throws ProgramEnd.
     virtual std::optional<Input> waitForInput(Time deadline) = 0;
 
-    // A checkpoint of the run; the headless runner records it with a snapshot of the screen.
-    virtual void checkpoint(const Checkpoint&, const Screen&) {}
+    // A checkpoint of the run; the headless runner records it with a snapshot of the screen shown.
+    virtual void checkpoint(const Checkpoint&) {}
 };
 
 }  // namespace askalot

@@ -1,9 +1,9 @@
 #pragma once
 // The window's scaling done on the processor: the screen's pixels enlarged by whole numbers and then
 // smoothed (bilinear) into place, as the renderer's two passes draw them, in one pass straight to the
-// window's size. For renderers that rasterise on the processor anyway (Mesa's llvmpipe, SDL's software
-// renderer), where the two passes cost many times more: each source row is smoothed across once, and
-// most window rows are then copies of one of them.
+// target's size. The window takes it where the renderer rasterises on the processor anyway (Mesa's
+// llvmpipe, SDL's software renderer) and the two passes cost many times more; the video's frames take it
+// always. Each source row is smoothed across once, and most target rows are then copies of one of them.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The synthesiser: plays the sound queue as a band-limited square wave, switching frequency and on/off
-// exactly at queue-tick boundaries. The window's audio callback, its silent timer thread and the headless
-// runner all render through it, so they play the queue identically.
+// exactly at queue-tick boundaries. The window's audio callback and its silent timer thread, the page's
+// audio, the headless runner and its video all render through it, so they play the queue identically.
 
 #include <cstdint>
 #include <functional>

@@ -24,7 +24,7 @@ public:
     std::optional<Input> waitForInput(Time deadline) { return platform_.waitForInput(deadline); }
 
     // Records a checkpoint of the run with the screen as it is (the headless runner's manifest).
-    void checkpoint(CheckpointEvent event, long value = 0) { platform_.checkpoint(Checkpoint{event, value}, screen_); }
+    void checkpoint(CheckpointEvent event, long value = 0) { platform_.checkpoint(Checkpoint{event, value}); }
 
 private:
     Platform& platform_;

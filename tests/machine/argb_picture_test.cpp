@@ -43,5 +43,28 @@ TEST(ConvertToArgb, MapsEveryPixelThroughThePaletteIntoPaddedRows) {
     EXPECT_EQ(at(335, 199), kUntouched);
 }
 
+TEST(ConvertToRgba, GivesFourBytesAPixelInTheOrderOfTheCanvas) {
+    Screen screen;
+    screen.reset(13, 320, 200);
+    screen.setPaletteEntry(7, {32, 1, 62});
+    screen.plot(0, 0, 7);
+    screen.plot(319, 199, 7);
+    std::vector<uint8_t> rgba(3, 0xAB);  // what was there before goes
+    convertToRgba(screen, rgba);
+
+    ASSERT_EQ(rgba.size(), 320u * 200u * 4u);
+    const auto at = [&](int x, int y) {
+        const auto i = (static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 4;
+        return std::vector<uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(i),
+                                    rgba.begin() + static_cast<std::ptrdiff_t>(i + 4));
+    };
+    // The levels widen as argbOf widens them, and the canvas is opaque.
+    EXPECT_EQ(at(0, 0), (std::vector<uint8_t>{0x82, 0x04, 0xFB, 0xFF}));
+    EXPECT_EQ(at(319, 199), (std::vector<uint8_t>{0x82, 0x04, 0xFB, 0xFF}));
+    const uint32_t blank = argbOf(screen.palette()[0]);
+    EXPECT_EQ(at(1, 0), (std::vector<uint8_t>{static_cast<uint8_t>(blank >> 16), static_cast<uint8_t>(blank >> 8),
+                                              static_cast<uint8_t>(blank), 0xFF}));
+}
+
 }  // namespace
 }  // namespace askalot

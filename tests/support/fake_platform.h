@@ -50,8 +50,8 @@ public:
         return std::nullopt;
     }
 
-    void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override {
-        checkpoints.push_back({checkpoint.event, screen.cursorRow(), screen.cursorColumn()});
+    void checkpoint(const Checkpoint& checkpoint) override {
+        checkpoints.push_back({checkpoint.event, screen_->cursorRow(), screen_->cursorColumn()});
     }
 
     std::vector<RecordedCheckpoint> checkpoints;

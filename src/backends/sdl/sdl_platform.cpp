@@ -70,8 +70,9 @@ Time SdlPlatform::now() {
 long SdlPlatform::timeOfDayCentiseconds() {
     const auto clock = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
+    // std::localtime's result is shared, but only the program's thread asks for the time of day.
     std::tm local{};
-    localtime_r(&seconds, &local);
+    if (const std::tm* found = std::localtime(&seconds)) local = *found;
     const auto sinceSecond =
         std::chrono::duration_cast<std::chrono::milliseconds>(clock - std::chrono::system_clock::from_time_t(seconds));
     const long centiseconds = std::clamp(static_cast<long>(sinceSecond.count() / 10), 0L, 99L);

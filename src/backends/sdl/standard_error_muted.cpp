@@ -1,6 +1,11 @@
 #include "backends/sdl/standard_error_muted.h"
 
 #include <cstdio>
+
+// The libraries that need muting (ALSA, Wayland, X11) are the Unix ones, and the standard library has no
+// way to send standard error elsewhere for a while and back: the system's own calls do it. Where those
+// libraries are not, there is nothing to mute, and the window builds without the calls.
+#if __has_include(<unistd.h>)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,3 +28,12 @@ StandardErrorMuted::~StandardErrorMuted() {
 }
 
 }  // namespace askalot
+#else
+namespace askalot {
+
+StandardErrorMuted::StandardErrorMuted() : saved_(-1) {}
+
+StandardErrorMuted::~StandardErrorMuted() = default;
+
+}  // namespace askalot
+#endif

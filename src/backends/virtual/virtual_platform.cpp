@@ -48,8 +48,8 @@ std::optional<Input> VirtualPlatform::waitForInput(Time deadline) {
     return std::nullopt;
 }
 
-void VirtualPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
-    observer_.checkpointReached(checkpoint, now_, screen);
+void VirtualPlatform::checkpoint(const Checkpoint& checkpoint) {
+    observer_.checkpointReached(checkpoint, now_, shownScreen());
 }
 
 void VirtualPlatform::advanceTo(Time target, Wakes wakes) {

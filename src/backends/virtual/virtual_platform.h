@@ -36,7 +36,7 @@ public:
     long timeOfDayCentiseconds() override;
     void show(const Screen& screen) override { shown_ = &screen; }
     std::optional<Input> waitForInput(Time deadline) override;
-    void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
+    void checkpoint(const Checkpoint& checkpoint) override;
 
 private:
     enum class Wakes : bool { Ignore, Stop };

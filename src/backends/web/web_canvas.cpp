@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include <array>
+#include "machine/argb_picture.h"
 
 namespace askalot {
 
@@ -21,20 +21,6 @@ EM_JS(void, putPixels, (const uint8_t* rgba, int width, int height), {
 // clang-format on
 
 }  // namespace
-
-void convertToRgba(const Screen& screen, std::vector<uint8_t>& rgba) {
-    std::array<std::array<uint8_t, 4>, 256> colours{};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const Rgb6 levels = screen.palette()[i];
-        colours[i] = {widenLevel(levels.red), widenLevel(levels.green), widenLevel(levels.blue), 255};
-    }
-    const auto pixels = screen.pixels();
-    rgba.resize(pixels.size() * 4);
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-        const auto& colour = colours[pixels[i]];
-        std::copy(colour.begin(), colour.end(), rgba.begin() + static_cast<std::ptrdiff_t>(i * 4));
-    }
-}
 
 void WebCanvas::show(const Screen& screen) {
     convertToRgba(screen, rgba_);

@@ -20,7 +20,4 @@ private:
     uint64_t shownVersion_ = 0;
 };
 
-// The screen's pixels as RGBA bytes, each 6-bit level widened as the headless runner's snapshots have it.
-void convertToRgba(const Screen& screen, std::vector<uint8_t>& rgba);
-
 }  // namespace askalot

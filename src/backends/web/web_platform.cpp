@@ -193,11 +193,13 @@ void WebPlatform::present(const Screen& screen) {
     if (mirror_.outdated(screen)) mirror_.show(screen);
 }
 
-void WebPlatform::checkpoint(const Checkpoint& checkpoint, const Screen& screen) {
+void WebPlatform::checkpoint(const Checkpoint& checkpoint) {
     // When the program got here, before the canvas takes its time to draw.
     const double seconds = std::chrono::duration<double>(now()).count();
-    canvas_.show(screen);
-    if (mirror_.outdated(screen)) mirror_.show(screen);
+    if (screen_ != nullptr) {
+        canvas_.show(*screen_);
+        if (mirror_.outdated(*screen_)) mirror_.show(*screen_);
+    }
     lastPresent_ = now();
     const std::string name(nameOf(checkpoint.event));
     tellPageOfCheckpoint(name.c_str(), checkpoint.value, seconds);

@@ -33,7 +33,7 @@ public:
     std::optional<Input> waitForInput(Time deadline) override;
     // Shows the screen at once and tells the page (its tests compare the canvas with the headless runner's
     // snapshots).
-    void checkpoint(const Checkpoint& checkpoint, const Screen& screen) override;
+    void checkpoint(const Checkpoint& checkpoint) override;
     // A press from the page, as its key events give them; it ends a sleep at once.
     void receive(const Input& input);
 
