@@ -20,10 +20,10 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The benchmark: in an X server of its own (Xvfb), with the disk audio device; prints every figure against its
-# limit and writes them to $(BENCH_BUILD)/bench-results.md.
+# The benchmark: in an X server of its own (Xvfb), with the disk audio device and through a PulseAudio server of
+# its own; prints every figure against its limit and writes them to $(BENCH_BUILD)/bench-results.md.
 bench:
-	scripts/install-deps.sh xvfb libx11-6 libxtst6 python3
+	scripts/install-deps.sh xvfb libx11-6 libxtst6 python3 pulseaudio pulseaudio-utils
 	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASKALOT_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target askalot-bench askalot-bench-waits minimal-window askalot-headless
 	bench/run_bench.py $(BENCH_BUILD)

@@ -13,8 +13,9 @@ from harness.headless import run_headless
 from harness.latency import latencies, percentile
 from harness.video import video_speed
 from harness.report import Report
-from harness.sound import (QUEUE_TICK_NS, SAMPLE_RATE, DeviceClock, DeviceOutput, first_sound_delays, sounds,
-                           tick_start_sample, ticks_ns)
+from harness.sound import (QUEUE_TICK_NS, DeviceClock, first_sound_delays, heard_onset_errors, output_errors,
+                           sound_onsets, sounds, ticks_ns)
+from harness.sound_server import PulseServer
 from harness.startup import RUNS, compare_start_up
 from harness.waits import measure_waits
 from harness.window_run import run_window
@@ -24,6 +25,7 @@ SLEEP_LIMIT_MS = 2.0
 TUNE_LIMIT_MS = QUEUE_TICK_NS / 1e6
 WAITING_LIMIT = 0.001  # of one core
 FIRST_SOUND_LIMIT_MS = 50
+ONSET_LIMIT_MS = 5
 
 
 def ms(nanoseconds):
@@ -55,10 +57,11 @@ def shares(process, thread, wall):
     return f"{process / wall:.2%} ({thread / wall:.2%})"
 
 
-def processor_use(report, waits, silent_waits, run):
+def processor_use(report, waits, silent_waits, pulse_waits, run):
     report.section("2. Processor use, share of one core: the whole process (the program's thread alone)")
     for what, name, limited in WAITS:
-        for figures, device in ((waits, "disk audio"), (silent_waits, "no audio device")):
+        for figures, device in ((waits, "disk audio"), (silent_waits, "no audio device"),
+                                (pulse_waits, "PulseAudio")):
             wall, process, thread = figures[what]
             report.add(f"{name}, {device}", shares(process, thread, wall), f"{WAITING_LIMIT:.1%}" if limited else "",
                        process / wall <= WAITING_LIMIT if limited else None)
@@ -95,21 +98,12 @@ def timing_accuracy(report, run, reference):
         gaps = f", {sound.gaps} gaps" if sound.gaps else ""
         report.add(f"  {sound.what}: {sound.ticks} ticks{gaps}", ms(error), f"±{TUNE_LIMIT_MS:.2f} ms (a tick)",
                    abs(error) / 1e6 <= TUNE_LIMIT_MS and sound.gaps == 0)
-    # The disk device writes its file anew at every opening: it holds the sounds of the last one.
-    last_open = trace.audio_opens[-1][1]
-    output = DeviceOutput(os.path.join(run.directory, "audio.raw"), last_open)
-    captured = [sound for sound in found if tick_start_sample(sound.first_tick) >= last_open]
-    # The samples that the synthesiser wrote keep to its ticks over the whole opening: no drift.
-    for what, tick in (("the last opening's first note", captured[0].first_tick),
-                       ("its last note", captured[-1].last_note_tick)):
-        expected = tick_start_sample(tick)
-        error = (output.onset(expected) - expected) * 1e9 / SAMPLE_RATE
-        report.add(f"  {what}, in the device's output against its tick", ms(error), f"±{TUNE_LIMIT_MS:.2f} ms",
-                   abs(error) / 1e6 <= TUNE_LIMIT_MS)
-    delays = sorted(delay / 1e6 for delay in first_sound_delays(trace))
-    report.add(f"the first sound after a quiet spell, from queued to its first sample ({len(delays)} openings): "
-               "median, worst", f"{delays[len(delays) // 2]:.1f}, {delays[-1]:.1f} ms", f"{FIRST_SOUND_LIMIT_MS} ms",
-               delays[-1] <= FIRST_SOUND_LIMIT_MS)
+    # The samples that the synthesiser wrote keep to its ticks within each stretch between rests: no drift.
+    errors = output_errors(sound_onsets(os.path.join(run.directory, "audio.raw")), trace.items, trace.audio_opens)
+    worst = max(errors, key=abs)
+    report.add("  every sound in the device's output against its ticks, from the first of its stretch",
+               ms(worst * 1e9), f"±{TUNE_LIMIT_MS:.2f} ms", abs(worst) * 1e3 <= TUNE_LIMIT_MS)
+    first_sound(report, trace)
     # SDL's disk device sleeps 10 ms for each 512-sample buffer of 10.7 ms: its clock runs fast, and so do
     # the sounds, measured on the wall clock.
     drift, wall = DeviceClock(trace.audio, trace.audio_opens).drift()
@@ -119,10 +113,33 @@ def timing_accuracy(report, run, reference):
         report.add(f"  {sound.what}", ms(sound.wall_ns - ticks_ns(sound.ticks)))
 
 
+def first_sound(report, trace):
+    delays = sorted(delay / 1e6 for delay in first_sound_delays(trace))
+    report.add(f"the first sound after a quiet spell, from queued to its first sample ({len(delays)} of them): "
+               "median, worst", f"{delays[len(delays) // 2]:.1f}, {delays[-1]:.1f} ms", f"{FIRST_SOUND_LIMIT_MS} ms",
+               delays[-1] <= FIRST_SOUND_LIMIT_MS)
+
+
+def through_pulseaudio(report, run, reference):
+    report.section("4. The same run through PulseAudio (a null sink, its monitor recorded by parec)")
+    first_sound(report, run.trace)
+    # The opening runs on the program's own time up to its first line input; after that the keys come
+    # when they are typed.
+    first_line = next(entry["tick"] for entry in reference.manifest if entry["event"] == "line")
+    errors, dropouts = heard_onset_errors(sound_onsets(os.path.join(run.directory, "recording.raw")),
+                                          reference.sound_items, first_line)
+    worst = max(errors, key=abs) * 1e3
+    middle = sorted(map(abs, errors))[len(errors) // 2] * 1e3
+    report.add(f"the opening's {len(errors)} sounds, recorded, against the headless timeline (aligned on the "
+               "first): median, worst", f"{middle:.1f}, {worst:+.1f} ms", f"±{ONSET_LIMIT_MS} ms",
+               abs(worst) <= ONSET_LIMIT_MS)
+    report.add("  dropouts in them (the server missed a buffer)", str(dropouts), "0", dropouts == 0)
+
+
 def start_up(report, display, build, directory, run):
     askalot, minimal = compare_start_up(display, os.path.join(build, "askalot-bench"),
                                         os.path.join(build, "minimal-window"), directory)
-    report.section(f"4. Start-up, median of {RUNS} runs each, askalot against a minimal SDL2 window "
+    report.section(f"5. Start-up, median of {RUNS} runs each, askalot against a minimal SDL2 window "
                    f"(renderer: {minimal.renderer})")
     ratio = askalot.first_frame_ms / minimal.first_frame_ms
     report.add("exec to first frame: askalot, minimal",
@@ -136,7 +153,7 @@ def start_up(report, display, build, directory, run):
 
 
 def headless_throughput(report, reference):
-    report.section("5. The headless runner: the same ten-question run, with all its outputs")
+    report.section("6. The headless runner: the same ten-question run, with all its outputs")
     report.add("wall-clock time", f"{reference.wall_s:.2f} s")
     report.add("virtual time", f"{reference.virtual_s:.1f} s")
     report.add("virtual over wall time", f"{reference.speed:.0f} x")
@@ -157,10 +174,24 @@ def main():
         print("askalot-bench-waits: 50 s of waiting, with an audio device and without one ...", flush=True)
         waits = measure_waits(display, os.path.join(build, "askalot-bench-waits"), directory)
         silent_waits = measure_waits(display, os.path.join(build, "askalot-bench-waits"), directory, False)
+        pulse_directory = os.path.join(directory, "pulseaudio")
+        with PulseServer(os.path.join(directory, "pulseaudio.log")) as server:
+            print("askalot-bench through PulseAudio: the same run, recorded (about two minutes) ...", flush=True)
+            os.makedirs(pulse_directory)
+            server.start_recording(os.path.join(pulse_directory, "recording.raw"))
+            pulse_run = run_window(display, os.path.join(build, "askalot-bench"), pulse_directory,
+                                   server.environment())
+            server.stop_recording()
+            if pulse_run.status != 0:
+                sys.exit(f"askalot-bench ended with status {pulse_run.status}; see {pulse_directory}/stderr.txt")
+            print("askalot-bench-waits through PulseAudio ...", flush=True)
+            pulse_waits = measure_waits(display, os.path.join(build, "askalot-bench-waits"), pulse_directory,
+                                        environment=server.environment())
         print("start-up ...", flush=True)
         key_latency(report, run)
-        processor_use(report, waits, silent_waits, run)
+        processor_use(report, waits, silent_waits, pulse_waits, run)
         timing_accuracy(report, run, reference)
+        through_pulseaudio(report, pulse_run, reference)
         start_up(report, display, build, directory, run)
     headless_throughput(report, reference)
     print("askalot-headless --video: the same run as MP4, WebM and GIF ...", flush=True)

@@ -71,8 +71,9 @@ void measureWaits(Services& services) {
     services.graphics.setMode(12);
     services.text.printLine("Measuring the processor time of the waits.");
     // The first frames of a window cost more than the rest, and the audio device, open from the start,
-    // closes after three quiet seconds: both are over before measuring.
-    services.keyboard.sleepSeconds(5);
+    // rests after three quiet seconds (a sound server's new stream may first wait up to two seconds for
+    // its second buffer): both are over before measuring.
+    services.keyboard.sleepSeconds(6);
     measure("line-input", [&] {
         const EnterPress enter(kWaitLength);
         services.lineReader.inputLine("", true);

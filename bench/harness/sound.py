@@ -1,7 +1,7 @@
 """The length of each sound of the run against the sum of its queue ticks at 1193182 / 2048 Hz: on the
 audio device's own clock (its samples, which is what a sound card plays by) and on the wall clock; the
-wall clock against the device's over the whole run; and the synthesiser's ticks against the samples it
-wrote, at the end of the run."""
+wall clock against the device's over the whole run; the synthesiser's ticks against the samples it
+wrote; and a recording through a sound server against the headless run's timeline."""
 
 import array
 import bisect
@@ -12,7 +12,8 @@ SAMPLE_RATE = 48000
 QUEUE_TICK_NS = 2048 * 1e9 / 1193182
 # The verdicts' tones: two rising ones (455 and 610 Hz) for a right selection, one low one for a wrong one.
 _RIGHT_TONES, _WRONG_TONE = (455, 610), 40
-_SILENCE_BEFORE_A_NOTE = 600  # samples
+_DROPOUT_TICKS = 8  # a tune's shortest silence is 9
+_DROPOUT_SAMPLES = _DROPOUT_TICKS * SAMPLE_RATE * 2048 // 1193182
 
 
 def tick_start_sample(tick):
@@ -68,9 +69,9 @@ def program_sounds(reference):
 
 
 class DeviceClock:
-    """When the audio device asked for each sample, from the callbacks of the trace. The device closes
-    after a quiet spell and opens again for the next sound; its samples go on where they stopped, so each
-    opening (from its first sample on) is a stretch of the device's clock of its own."""
+    """When the audio device asked for each sample, from the callbacks of the trace. The device rests
+    through a quiet spell and plays again for the next sound; its samples go on where they stopped, so each
+    stretch between rests (from its first sample on) is a stretch of the device's clock of its own."""
 
     def __init__(self, callbacks, opens):
         self._callbacks = sorted(callbacks, key=lambda callback: callback[1])
@@ -97,8 +98,8 @@ class DeviceClock:
 
 
 def first_sound_delays(trace):
-    """For each opening of the device for a sound queued while it was closed: from the first such item
-    queued to the first sample of the first sounding item after the opening, on the wall clock (when the
+    """For each end of a rest (or opening) of the device for a sound queued while it rested: from the first
+    such item queued to the first sample of the first sounding item after it, on the wall clock (when the
     device asked for that sample)."""
     clock = DeviceClock(trace.audio, trace.audio_opens)
     delays = []
@@ -130,21 +131,72 @@ def sounds(reference_items, played_items, callbacks, opens):
     return result
 
 
-class DeviceOutput:
-    """The 16-bit samples that the disk device wrote. It writes its file anew at every opening, so the file
-    holds the samples of the last opening, from `first_sample` on."""
+def sound_onsets(path):
+    """Where each sound of a recording or of the disk device's file starts: the first sample that sounds
+    after a silence (a sound fades out over a few samples). A silence shorter than any of a tune's (9
+    ticks) is a dropout of the device's, inside a sound."""
+    samples = array.array("h")
+    with open(path, "rb") as audio:
+        samples.frombytes(audio.read())
+    onsets, zeros = [], _DROPOUT_SAMPLES
+    for index, sample in enumerate(samples):
+        if sample == 0:
+            zeros += 1
+        else:
+            if zeros >= _DROPOUT_SAMPLES:
+                onsets.append(index)
+            zeros = 0
+    return onsets
 
-    def __init__(self, path, first_sample):
-        self._samples = array.array("h")
-        self._first = first_sample
-        with open(path, "rb") as audio:
-            self._samples.frombytes(audio.read())
 
-    def onset(self, expected_sample):
-        """The first sample that sounds after the silence before `expected_sample` (the silent part of a
-        note at the least: 9 ticks, less the few samples over which the sound before it fades out)."""
-        expected = expected_sample - self._first
-        start = max(0, expected - _SILENCE_BEFORE_A_NOTE)
-        if any(self._samples[start:expected]):
-            raise ValueError("no silence before the expected onset")
-        return self._first + next(index for index in range(start, len(self._samples)) if self._samples[index] != 0)
+def sound_starts(items):
+    """The ticks of the items that start a sound that can be heard as one: a tone after at least 8 ticks
+    without one, or the first."""
+    starts, tone_end = [], None
+    for tick, frequency, ticks in items:
+        if frequency == 0:
+            continue
+        if tone_end is None or tick - tone_end >= _DROPOUT_TICKS:
+            starts.append(tick)
+        tone_end = tick + ticks
+    return starts
+
+
+def _nearest(onsets, sample):
+    index = bisect.bisect_left(onsets, sample)
+    return min(onsets[max(index - 1, 0):index + 1], key=lambda onset: abs(onset - sample))
+
+
+def output_errors(onsets, items, opens):
+    """The disk device's file against the items the synthesiser played: each sound's onset in the file,
+    measured from the first sound of its stretch between rests, less the same distance in its ticks. After
+    a rest the device sends a lead of silence that the synthesiser's samples do not count, so stretches
+    are compared each on its own: a stretch's first sound is the next onset in the file, the others the
+    onsets nearest to where their ticks put them. In seconds."""
+    rest_ends = sorted(sample for _, sample in opens)
+    errors, first, last = [], None, -1
+    for start in (tick_start_sample(tick) for tick in sound_starts(items)):
+        stretch = bisect.bisect_right(rest_ends, start)
+        if first is None or first[0] != stretch:
+            following = [onset for onset in onsets if onset > last]
+            if not following:
+                return errors + [float("inf")]
+            first = (stretch, start, following[0])
+            last = following[0]
+            continue
+        last = _nearest(onsets, first[2] + start - first[1])
+        errors.append(((last - first[2]) - (start - first[1])) / SAMPLE_RATE)
+    return errors
+
+
+def heard_onset_errors(onsets, reference_items, last_tick):
+    """A recording of the window through a sound server against the headless run's timeline: for each sound
+    that starts before `last_tick`, the recorded onset nearest to where the log puts it, after aligning
+    the first, less the log's time; and the onsets among them that no sound accounts for (dropouts: the
+    server missed a buffer). In seconds."""
+    starts = [tick * QUEUE_TICK_NS / 1e9 for tick in sound_starts(reference_items) if tick < last_tick]
+    heard = [onset / SAMPLE_RATE for onset in onsets]
+    origin = heard[0] - starts[0]
+    errors = [_nearest(heard, start + origin) - start - origin for start in starts]
+    end = starts[-1] + origin + 1
+    return errors, sum(1 for onset in heard if onset < end) - len(starts)

@@ -22,7 +22,7 @@ def record(program, directory, extension):
 
 
 def video_speed(report, program, directory, virtual_s):
-    report.section(f"6. The runner's videos of the same run ({virtual_s:.1f} s virtual)")
+    report.section(f"7. The runner's videos of the same run ({virtual_s:.1f} s virtual)")
     for extension, goal in GOALS.items():
         wall, size = record(program, directory, extension)
         speed = virtual_s / wall

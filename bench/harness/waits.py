@@ -4,11 +4,14 @@ import os
 import subprocess
 
 
-def measure_waits(display, program, directory, with_device=True):
+def measure_waits(display, program, directory, with_device=True, environment=None):
     """{what: (wall, process, thread)} in seconds for line-input, key-read, sleep, tune and busy-pause, with
-    SDL's disk audio device or with no audio device at all (an audio driver that does not exist)."""
-    environment = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="disk" if with_device else "none",
-                       SDL_DISKAUDIOFILE=os.path.join(directory, "waits-audio.raw"))
+    SDL's disk audio device, with no audio device at all (an audio driver that does not exist), or in
+    `environment` (which names the audio device)."""
+    if environment is None:
+        environment = dict(os.environ, SDL_AUDIODRIVER="disk" if with_device else "none",
+                           SDL_DISKAUDIOFILE=os.path.join(directory, "waits-audio.raw"))
+    environment = dict(environment, DISPLAY=display.name)
     output = subprocess.run([program], env=environment, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                             text=True, check=True, timeout=180).stdout
     figures = {}

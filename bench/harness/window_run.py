@@ -82,12 +82,16 @@ class _Typist:
         return now_ns()
 
 
-def run_window(display, program, directory):
+def run_window(display, program, directory, environment=None):
+    """The run with SDL's disk audio device writing directory/audio.raw, or in `environment` (which names
+    the audio device); the trace is directory/trace.txt."""
+    os.makedirs(directory, exist_ok=True)
     trace_path = os.path.join(directory, "trace.txt")
     if os.path.exists(trace_path):
         os.remove(trace_path)
-    environment = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="disk",
-                       SDL_DISKAUDIOFILE=os.path.join(directory, "audio.raw"), ASKALOT_TRACE_FILE=trace_path)
+    if environment is None:
+        environment = dict(os.environ, SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=os.path.join(directory, "audio.raw"))
+    environment = dict(environment, DISPLAY=display.name, ASKALOT_TRACE_FILE=trace_path)
     with open(os.path.join(directory, "stderr.txt"), "w") as errors:
         process = subprocess.Popen([program], env=environment, stderr=errors)
     follower = TraceFollower(trace_path, process)

@@ -13,8 +13,9 @@
 //   checkpoint T CPU THREAD EVENT VALUE MODE ROW COLUMN
 //                                   a checkpoint of the run, with the screen mode and the text cursor
 //   audio T SAMPLE COUNT            the audio device asks for COUNT samples from sample SAMPLE on
-//   audio-open T SAMPLE             the audio device has opened (again), its output starting at SAMPLE
-//   audio-wanted T                  an item is queued while the device is closed (or closing)
+//   audio-open T SAMPLE             the audio device has opened (again) or come back from a rest, its
+//                                   output going on at SAMPLE
+//   audio-wanted T                  an item is queued while the device rests, is closed or is closing
 //   item TICK FREQUENCY TICKS       a sound-queue item starts at queue tick TICK
 
 #include <cstddef>

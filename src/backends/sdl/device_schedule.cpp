@@ -14,13 +14,27 @@ void DeviceSchedule::played(std::size_t samples, bool soundAhead) {
     quietSoFar_ = soundAhead ? 0 : quietSoFar_ + samples;
 }
 
-bool DeviceSchedule::itemQueued() {
-    std::lock_guard lock(mutex_);
+bool DeviceSchedule::restWhileQuiet() {
+    std::unique_lock lock(mutex_);
+    if (state_ != State::Open || quietSoFar_ < quietSamples_) return false;
+    state_ = State::Resting;
+    restEnd_.wait(lock, [this] { return state_ != State::Resting; });
+    return state_ == State::Open;
+}
+
+DeviceSchedule::Woken DeviceSchedule::itemQueued() {
+    std::unique_lock lock(mutex_);
     // The quiet spell is over now, not only once the callback has played the item.
     quietSoFar_ = 0;
-    if (state_ == State::Open) return false;
+    if (state_ == State::Resting) {
+        state_ = State::Open;
+        lock.unlock();
+        restEnd_.notify_one();
+        return Woken::Callback;
+    }
+    if (state_ == State::Open) return Woken::Nobody;
     openWanted_ = true;
-    return true;
+    return Woken::OpenerWanted;
 }
 
 void DeviceSchedule::opened() {
@@ -34,6 +48,14 @@ bool DeviceSchedule::startClosing() {
     if (state_ != State::Open || quietSoFar_ < quietSamples_) return false;
     state_ = State::Closing;
     return true;
+}
+
+void DeviceSchedule::closing() {
+    {
+        std::lock_guard lock(mutex_);
+        state_ = State::Closing;
+    }
+    restEnd_.notify_one();
 }
 
 void DeviceSchedule::closed() {

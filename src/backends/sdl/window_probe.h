@@ -17,9 +17,10 @@ public:
 
     // A frame is on the window; drawing and presenting it took `took`.
     virtual void frameShown(Time took) { static_cast<void>(took); }
-    // An item was queued while the audio device was closed (or closing).
+    // An item was queued while the audio device rested, was closed or was closing.
     virtual void audioWanted() {}
-    // The audio device has opened (again), its output starting at sample `firstSample`. Audio thread.
+    // The audio device has opened (again) or come back from a rest, its output going on at sample
+    // `firstSample`. Audio thread, or the thread that opens the device.
     virtual void audioOpened(uint64_t firstSample) { static_cast<void>(firstSample); }
     // The audio device asks for `samples` samples from `firstSample` on. Audio thread.
     virtual void audioAsked(uint64_t firstSample, std::size_t samples) {

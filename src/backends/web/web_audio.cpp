@@ -14,7 +14,8 @@ namespace {
 // ahead, so the program, woken as a tone is about to end, has that long to queue the next one.
 constexpr uint64_t kBufferSamples = 1024;
 constexpr uint64_t kLookaheadSamples = 2 * kBufferSamples;
-// After a second of nothing to play the context rests, so that a page waiting for a key costs nothing.
+// After a second of nothing to play the context rests, so that a page waiting for a key costs nothing. The
+// window's audio device rests after three (sdl_audio.cpp): its rest ends with a lead of silence.
 constexpr uint64_t kRestAfterSamples = SquareWave::kSampleRate;
 // The browser may stop asking for samples (it suspended the context, the system took the device): after
 // this long the queue goes on silently in real time until the samples are asked for again.

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
 namespace askalot {
 namespace {
+
+using namespace std::chrono_literals;
 
 constexpr uint64_t kQuiet = 1000;  // samples of a quiet spell
 constexpr std::size_t kBuffer = 100;
@@ -19,50 +24,80 @@ protected:
     void playQuiet(uint64_t samples) {
         for (uint64_t done = 0; done < samples; done += kBuffer) schedule.played(kBuffer, false);
     }
+    // The callback's rest, on a thread of its own; it has begun once the callback waits in it.
+    std::future<bool> rest() {
+        auto resting = std::async(std::launch::async, [this] { return schedule.restWhileQuiet(); });
+        EXPECT_EQ(resting.wait_for(50ms), std::future_status::timeout) << "the callback did not rest";
+        return resting;
+    }
 
     DeviceSchedule schedule{kQuiet};
 };
 
-TEST_F(DeviceScheduleTest, ADeviceOpenedAtTheStartClosesAfterTheFirstQuietSpell) {
+TEST_F(DeviceScheduleTest, ADeviceOpenedAtTheStartRestsAfterTheFirstQuietSpell) {
     schedule.opened();
     EXPECT_TRUE(schedule.mayPlay());
     playQuiet(kQuiet - kBuffer);
-    EXPECT_FALSE(schedule.startClosing());
+    EXPECT_FALSE(schedule.restWhileQuiet());
     playQuiet(kBuffer);
     EXPECT_EQ(schedule.quietSamplesLeft(), 0u);
-    EXPECT_TRUE(schedule.startClosing());
-    EXPECT_FALSE(schedule.mayPlay());
-    schedule.closed();
-    EXPECT_FALSE(schedule.openWanted());  // nothing queued: it stays closed
+    auto resting = rest();
+    EXPECT_EQ(schedule.itemQueued(), DeviceSchedule::Woken::Callback);  // the opener need not wake
+    EXPECT_TRUE(resting.get());
+    EXPECT_TRUE(schedule.mayPlay());
+    EXPECT_FALSE(schedule.restWhileQuiet());  // the item has yet to play
 }
 
-TEST_F(DeviceScheduleTest, ClosesOnlyAfterAWholeQuietSpell) {
+TEST_F(DeviceScheduleTest, RestsOnlyAfterAWholeQuietSpell) {
     openAndPlay(3);
-    EXPECT_FALSE(schedule.startClosing());
+    EXPECT_FALSE(schedule.restWhileQuiet());
     playQuiet(kQuiet - kBuffer);
     EXPECT_EQ(schedule.quietSamplesLeft(), kBuffer);
-    EXPECT_FALSE(schedule.startClosing());
+    EXPECT_FALSE(schedule.restWhileQuiet());
     // Sound ahead again starts the spell anew.
     schedule.played(kBuffer, true);
     playQuiet(kQuiet - kBuffer);
-    EXPECT_FALSE(schedule.startClosing());
+    EXPECT_FALSE(schedule.restWhileQuiet());
     playQuiet(kBuffer);
-    EXPECT_TRUE(schedule.startClosing());
+    auto resting = rest();
+    schedule.itemQueued();
+    EXPECT_TRUE(resting.get());
 }
 
 TEST_F(DeviceScheduleTest, AnItemQueuedEndsTheQuietSpellBeforeTheCallbackSeesIt) {
     openAndPlay(1);
     playQuiet(kQuiet - kBuffer);
-    EXPECT_FALSE(schedule.itemQueued());  // the device is open: nobody need be woken
+    EXPECT_EQ(schedule.itemQueued(), DeviceSchedule::Woken::Nobody);  // the device is open
+    playQuiet(kQuiet - kBuffer);
+    EXPECT_FALSE(schedule.restWhileQuiet());
+}
+
+TEST_F(DeviceScheduleTest, ClosingEndsARestAndPlaysNothingMore) {
+    openAndPlay(1);
+    playQuiet(kQuiet);
+    auto resting = rest();
+    schedule.closing();
+    EXPECT_FALSE(resting.get());
+    EXPECT_FALSE(schedule.mayPlay());
+    EXPECT_FALSE(schedule.restWhileQuiet());
+    schedule.closed();
+    EXPECT_FALSE(schedule.openWanted());  // nothing queued: it stays closed
+}
+
+TEST_F(DeviceScheduleTest, ALostDeviceClosesOnlyAfterAWholeQuietSpell) {
+    openAndPlay(1);
     playQuiet(kQuiet - kBuffer);
     EXPECT_FALSE(schedule.startClosing());
+    playQuiet(kBuffer);
+    EXPECT_TRUE(schedule.startClosing());
+    EXPECT_FALSE(schedule.mayPlay());
 }
 
 TEST_F(DeviceScheduleTest, AnItemQueuedWhileClosingWaitsForTheNextOpening) {
     openAndPlay(1);
     playQuiet(kQuiet);
     ASSERT_TRUE(schedule.startClosing());
-    EXPECT_TRUE(schedule.itemQueued());  // wakes the opener
+    EXPECT_EQ(schedule.itemQueued(), DeviceSchedule::Woken::OpenerWanted);
     // The callbacks until the device has closed leave the queue alone.
     EXPECT_FALSE(schedule.mayPlay());
     EXPECT_FALSE(schedule.openWanted());  // not before it has closed
@@ -79,8 +114,17 @@ TEST_F(DeviceScheduleTest, AnItemQueuedWhileClosedWakesTheOpener) {
     playQuiet(kQuiet);
     ASSERT_TRUE(schedule.startClosing());
     schedule.closed();
-    EXPECT_TRUE(schedule.itemQueued());
+    EXPECT_EQ(schedule.itemQueued(), DeviceSchedule::Woken::OpenerWanted);
     EXPECT_TRUE(schedule.openWanted());
+}
+
+TEST_F(DeviceScheduleTest, ARestingDeviceIsNotClosedForLoss) {
+    openAndPlay(1);
+    playQuiet(kQuiet);
+    auto resting = rest();
+    EXPECT_FALSE(schedule.startClosing());
+    schedule.itemQueued();
+    EXPECT_TRUE(resting.get());
 }
 
 }  // namespace
