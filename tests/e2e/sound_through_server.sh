@@ -99,7 +99,8 @@ case_lost() {
     wait_for_screen lost-question 15
     type_line 1
     wait_for_screen lost-verdict 10
-    sleep 0.5
+    # A stream opened anew may wait for the server's next wake (up to two seconds) before it plays.
+    sleep 3
     stop_recording
     wmctrl -c Askalot
     expect_exit lost 1000 "$(now_ms)"
