@@ -36,7 +36,9 @@ class PulseServer:
 
     def environment(self, **more):
         """The environment of a client that plays through the server."""
-        return dict(os.environ, XDG_RUNTIME_DIR=self._runtime, SDL_AUDIODRIVER="pulseaudio", **more)
+        # The server's settings stay in the folder too, apart from other runs'.
+        return dict(os.environ, XDG_RUNTIME_DIR=self._runtime, XDG_CONFIG_HOME=os.path.join(self._runtime, "config"),
+                    XDG_STATE_HOME=os.path.join(self._runtime, "state"), SDL_AUDIODRIVER="pulseaudio", **more)
 
     def start_recording(self, path):
         with open(path, "wb") as out:

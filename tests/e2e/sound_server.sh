@@ -23,6 +23,8 @@ start_sound_server() {
     # A killed server's sockets, which the waits below would take for the new one's.
     rm -f "$SOUND_RUNTIME_DIR/bus" "$SOUND_RUNTIME_DIR/pipewire-0" "$SOUND_RUNTIME_DIR/pulse/native"
     export XDG_RUNTIME_DIR="$SOUND_RUNTIME_DIR"
+    # The servers' settings and remembered streams stay in the folder too, apart from other runs'.
+    export XDG_CONFIG_HOME="$SOUND_RUNTIME_DIR/config" XDG_STATE_HOME="$SOUND_RUNTIME_DIR/state"
     case "$SOUND_SERVER" in
         pulseaudio)
             # -n: no default modules, so nothing suspends the idle sink.
