@@ -108,7 +108,8 @@ case_lost() {
     # The welcome tune found no server: the device was looked for then, once, and again for the verdict.
     [ "$(grep -vc '^askalot: no sound device' "$WORK/lost.err")" -eq 0 ] && [ "$(wc -l <"$WORK/lost.err")" -le 1 ] ||
         fail "lost: standard error: $(cat "$WORK/lost.err")"
-    python3 "$E2E_DIR/audio_check.py" "$WORK/lost.raw" correct-tones
+    # The verdict's two tones, the 53rd and 54th of the run.
+    python3 "$E2E_DIR/sound_log_match.py" "$WORK/lost.raw" "$WORK/headless-lost-verdict" 53 54
 }
 
 case_no_server() {
