@@ -64,7 +64,7 @@
     return entry;
   }
 
-  // Everything recorded until now.
+  // Everything recorded until now, and its length in seconds.
   async function recordedSoFar() {
     const entry = recording;
     const flushed = new Promise(resolve => entry.waiting.push(resolve));
@@ -76,7 +76,7 @@
     }
     const seconds = ((entry.stoppedAt ?? performance.now()) - entry.startedAt) / 1000;
     const bytes = new Uint8Array(await new Blob(entry.chunks).arrayBuffer());
-    return new Blob([withDuration(bytes, seconds)], {type: 'video/webm'});
+    return {video: new Blob([withDuration(bytes, seconds)], {type: 'video/webm'}), seconds};
   }
 
   // --- The WebM's duration: MediaRecorder writes a live stream without one, so players show none. ---
@@ -189,7 +189,8 @@
   videoButton.addEventListener('click', async () => {
     videoButton.blur();
     if (!recording) return;
-    download(await recordedSoFar(), 'askalot-run.webm');
+    const {video, seconds} = await recordedSoFar();
+    download(video, `askalot-run-${Math.round(seconds)}s.webm`);
     statusLine.textContent = 'The video of the run so far is saved.';
   });
 

@@ -20,12 +20,14 @@ const kKeys = '<wait 26000>1\nCapitals\n<wait 1500>What is the capital of France
 
 let server, browser, downloads, run;
 
-function waitForFile(file, timeout = 20000) {
+// The downloaded file whose name matches, once it is whole (Chromium writes it under another name first).
+function waitForFile(pattern, timeout = 20000) {
   const until = Date.now() + timeout;
   return new Promise((resolve, reject) => {
     const look = () => {
-      if (fs.existsSync(file) && fs.statSync(file).size > 0) return resolve(file);
-      if (Date.now() > until) return reject(new Error(`no ${file}`));
+      const name = fs.readdirSync(downloads).find(name => pattern.test(name));
+      if (name) return resolve(path.join(downloads, name));
+      if (Date.now() > until) return reject(new Error(`no ${pattern} in ${downloads}`));
       setTimeout(look, 100);
     };
     look();
@@ -44,21 +46,31 @@ before(async () => {
   await page.setViewport({width: 1024, height: 800});
   await page.goto(`${server.url}?clock=12:00:00.00`, {waitUntil: 'load'});
   await startRun(page);
+  run = {};
   const presses = [];
-  await typeKeyScript(page, parseKeyScript(kKeys), async () => { presses.push(await runSeconds(page)); });
+  // The video of the run so far, saved at the intro's key wait.
+  const savedMidway = parseKeyScript(kKeys).findIndex(press => press.wait === 4500);
+  await typeKeyScript(page, parseKeyScript(kKeys), async index => {
+    presses.push(await runSeconds(page));
+    if (index !== savedMidway) return;
+    run.midwayAt = await runSeconds(page);
+    await page.click('#save-video');
+    run.midway = await waitForFile(/^askalot-run-\d+s\.webm$/);
+  });
   await waitForEnd(page);
   await page.click('#save-keys');
   await page.click('#save-video');
-  run = await page.evaluate(() => ({
+  Object.assign(run, await page.evaluate(() => ({
     checkpoints: askalot.checkpoints.map(c => ({event: c.event, seconds: c.seconds})),
     // From the start of the recording to the program's clock.
     clockAfterRecording: (askalot.module.clockOrigin - askalot.saveRun.startedAt()) / 1000,
     status: document.getElementById('status').textContent,
-  }));
+  })));
   run.presses = presses;
   run.errors = page.errors;
-  run.keys = await waitForFile(path.join(downloads, 'askalot-12.00.00.00.keys'));
-  run.video = await waitForFile(path.join(downloads, 'askalot-run.webm'));
+  run.keys = await waitForFile(/^askalot-12\.00\.00\.00\.keys$/);
+  const midway = path.basename(run.midway);
+  run.video = await waitForFile(new RegExp(`^(?!${midway})askalot-run-\\d+s\\.webm$`));
   await page.close();
 });
 
@@ -177,4 +189,16 @@ test('the saved video plays the tones at their pitches', () => {
     assert.ok(found >= 0, `${tone.freq} Hz after tone ${from} not heard:\n${describe(heard)}\nlogged:\n${describe(logged)}`);
     from = found + 1;
   }
+});
+
+test('a video saved during the run lasts the run so far and ends on its screen', () => {
+  const info = probe(run.midway);
+  assert.deepEqual(info.streams.map(s => s.codec_name).sort(), ['opus', 'vp9']);
+  const duration = Number(info.format.duration);
+  const soFar = run.midwayAt + run.clockAfterRecording;
+  console.log(`saved midway: ${fs.statSync(run.midway).size} bytes, ${duration} s of ${soFar.toFixed(3)} s so far`);
+  assert.ok(Math.abs(duration - soFar) < 1, `${duration} s for ${soFar} s so far`);
+  // The intro's key prompt, as in the whole video.
+  const last = pictureAt(run.midway, duration);
+  assert.ok(videoDistance(last, pictureAt(run.video, soFar)).luma <= 24);
 });

@@ -190,6 +190,12 @@ test('a ten-question quiz with long texts makes a link under 2,000 characters, t
   await page.waitForSelector('#share:not([hidden])');
   const offered = await page.$eval('#share-link', input => input.value);
   console.log(`a ten-question link: ${offered.length} characters (deflated by node: ${link.length})`);
+  const typing = await page.evaluate(() => {
+    const lines = askalot.checkpoints.filter(c => c.event === 'line');
+    const intro = askalot.checkpoints.find(c => c.event === 'sleep' && c.seconds > lines[0].seconds);
+    return intro.seconds - lines[0].seconds;
+  });
+  console.log(`its author's part typed in ${typing.toFixed(1)} s`);
   assert.ok(offered.length < 2000, `${offered.length} characters`);
   const quizOf = url => zlib.inflateRawSync(Buffer.from(new URL(url).hash.slice('#quiz='.length), 'base64url'));
   assert.ok(quizOf(offered).equals(quizOf(link)));
