@@ -49,7 +49,7 @@
 
   const opened = sharedQuiz();
   opened.then(shared => {
-    if (shared && shared.bytes) statusLine.textContent = 'Click or press a key to take the quiz you were sent.';
+    if (shared && shared.bytes) statusLine.textContent = 'Click, tap or press a key to take the quiz you were sent.';
   });
 
   let written = null;  // the quiz of this run, once written

@@ -81,6 +81,8 @@ bool isWordCharacter(char ch) {
 
 }  // namespace
 
+bool typesIntoLine(uint8_t ch) { return ch >= 32 || controlAction(ch) == Action::Type; }
+
 LineEditor::LineEditor(TextScreen& text, Keyboard& keyboard, const std::function<void()>& beep)
     : text_(text), keyboard_(keyboard), beep_(beep) {}
 

@@ -16,6 +16,10 @@ struct KeyEvent;
 
 inline constexpr std::size_t kMaxLineLength = 255;
 
+// Whether the key that gives this character types it into the line (32 to 255, and the control characters
+// of Ctrl with A, D, O, P, Q, S, V, W, X, Y and Z).
+bool typesIntoLine(uint8_t ch);
+
 class LineEditor {
 public:
     LineEditor(TextScreen& text, Keyboard& keyboard, const std::function<void()>& beep);

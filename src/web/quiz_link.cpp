@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/line_editor.h"
 #include "services/line_reader.h"
 
 namespace askalot {
@@ -10,26 +11,6 @@ namespace {
 
 // The first byte of a link's bytes: the form of what follows.
 constexpr uint8_t kFormat = 1;
-
-// The control characters that the line editor types, Ctrl with A, D, O, P, Q, S, V, W, X, Y or Z.
-bool typedWithCtrl(uint8_t ch) {
-    switch (ch) {
-        case 1:
-        case 4:
-        case 15:
-        case 16:
-        case 17:
-        case 19:
-        case 22:
-        case 23:
-        case 24:
-        case 25:
-        case 26: return true;
-        default: return false;
-    }
-}
-
-bool typeable(uint8_t ch) { return ch >= 32 || typedWithCtrl(ch); }
 
 void putText(std::vector<uint8_t>& bytes, const std::string& text) {
     bytes.push_back(static_cast<uint8_t>(text.size()));
@@ -136,7 +117,7 @@ QuizFromLink quizOfLinkBytes(std::span<const uint8_t> bytes) {
 }
 
 std::optional<std::string> typedLine(const std::string& text) {
-    if (!std::all_of(text.begin(), text.end(), [](char ch) { return typeable(static_cast<uint8_t>(ch)); })) {
+    if (!std::all_of(text.begin(), text.end(), [](char ch) { return typesIntoLine(static_cast<uint8_t>(ch)); })) {
         return std::nullopt;
     }
     // As typed, or after a quotation mark that keeps blanks at its ends and commas in it; no closing mark
@@ -153,7 +134,8 @@ std::vector<Input> keysOfAuthor(const QuizDefinition& quiz) {
         const std::string line = *typedLine(text);
         for (const char ch : line) {
             const auto byte = static_cast<uint8_t>(ch);
-            keys.push_back(Input{.key = KeyEvent{.character = byte, .ctrl = typedWithCtrl(byte)}});
+            // A control character that the line takes comes from Ctrl with its letter.
+            keys.push_back(Input{.key = KeyEvent{.character = byte, .ctrl = byte < 32}});
         }
         keys.push_back(Input{.key = KeyEvent{.character = 13}});
     };
