@@ -11,10 +11,10 @@ import {promisify} from 'node:util';
 import zlib from 'node:zlib';
 
 const kTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
   '.png': 'image/png', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
 };
-const kCompressed = new Set(['.html', '.js', '.wasm', '.json', '.webmanifest']);
+const kCompressed = new Set(['.html', '.js', '.wasm', '.css', '.json', '.webmanifest']);
 // Off the server's thread, so that one file's compression holds up no other response.
 const brotli = promisify(zlib.brotliCompress), gzip = promisify(zlib.gzip);
 const kEncoders = {

@@ -1,6 +1,6 @@
 // The site's server, as `make serve` and the benchmark use it: each encoding the browser accepts gives the
-// file's very bytes, pictures go as they are, an unchanged file is not sent again, and nothing outside the
-// site is served.
+// file's very bytes, pictures go as they are, every file of the site has its type, an unchanged file is not
+// sent again, and nothing outside the site is served.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -10,6 +10,7 @@ import {after, before, test} from 'node:test';
 import zlib from 'node:zlib';
 
 import {serveSite} from '../serve-site.mjs';
+import {siteDir} from './fixture.mjs';
 
 let root, dir, site;
 const kScript = 'const answer = 42;\n'.repeat(200);
@@ -76,6 +77,20 @@ test('the folder is its page, a picture goes as it is, a manifest has its type',
   assert.equal(picture.headers['content-encoding'], undefined);
   assert.deepEqual(picture.body, kPicture);
   assert.equal((await get('/askalot.webmanifest')).headers['content-type'], 'application/manifest+json');
+});
+
+// A browser applies no stylesheet and runs no script that comes as an unknown type.
+test('every file of the built site goes with its type', async () => {
+  const built = await serveSite(siteDir);
+  try {
+    for (const name of fs.readdirSync(siteDir)) {
+      const response = await fetch(new URL(name, built.url), {method: 'HEAD'});
+      assert.equal(response.status, 200, name);
+      assert.notEqual(response.headers.get('content-type'), 'application/octet-stream', name);
+    }
+  } finally {
+    await built.close();
+  }
 });
 
 test('an unchanged file is not sent again, a changed one is', async () => {
