@@ -1,7 +1,8 @@
 // The page for screen readers: the text screen's rows in the accessibility tree at the logo, a question,
 // the verdict and the score, what the program prints announced once in a polite log (the logo's title,
 // flashed twenty times, once), axe-core's rules
-// (no serious or critical violation) before, during and after a run, and F6 to reach the page's buttons.
+// (no serious or critical violation) before, during and after a run, no frame made while the program waits
+// at a line, and F6 to reach the page's buttons.
 import assert from 'node:assert/strict';
 import {createRequire} from 'node:module';
 import {after, before, test} from 'node:test';
@@ -64,6 +65,14 @@ async function whenShowing(text) {
   return readerView(page);
 }
 
+// The frames the page's main thread makes over `ms`, from the browser's trace.
+async function mainFramesOver(page, ms) {
+  await page.tracing.start({categories: ['disabled-by-default-devtools.timeline.frame']});
+  await new Promise(resolve => setTimeout(resolve, ms));
+  const trace = JSON.parse(Buffer.from(await page.tracing.stop()).toString());
+  return trace.traceEvents.filter(event => event.name === 'BeginMainThreadFrame').length;
+}
+
 // The screen's own rows in the mirror, without the key note, the picture's words and the typed line.
 const rowsOf = view => view.mirror.filter(t => !/^(Your keys go to Askalot|Picture: |Typing: )/.test(t));
 
@@ -94,6 +103,11 @@ test('a run read through the accessibility tree', async t => {
   await page.keyboard.type('3');
   const typing = await whenShowing('Typing: 3');
   assert.ok(typing.mirror.includes('Typing: 3; cursor at the end, overwrite mode.'), typing.mirror.join('\n'));
+  // While the program waits at the line, the page makes no frame: the editable element has the keys, and
+  // its caret, which nobody sees, does not blink.
+  await new Promise(resolve => setTimeout(resolve, 300));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'typing');
+  assert.equal(await mainFramesOver(page, 2000), 0);
 
   await page.keyboard.press('Enter');
   trees.verdict = await whenShowing('Press any key');
