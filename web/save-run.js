@@ -11,7 +11,7 @@
   const kWidth = 1280, kHeight = 960;
   const kLastPictureMs = 100;
 
-  let recording = null;  // {recorder, chunks, startedAt, stoppedAt, flushed}
+  let recording = null;  // the run's: its recorder, the chunks so far, when it started and stopped
   let module = null;
 
   // The screen's picture enlarged to the recording's canvas whenever the page draws a new one, as one
@@ -54,7 +54,7 @@
     const type = context ? 'video/webm;codecs=vp9,opus' : 'video/webm;codecs=vp9';
     const recorder = new MediaRecorder(new MediaStream(tracks), {mimeType: type, videoBitsPerSecond: 4000000});
     const chunks = [];
-    const entry = {recorder, chunks, type, startedAt: performance.now(), stoppedAt: null, silence,
+    const entry = {recorder, chunks, startedAt: performance.now(), stoppedAt: null, silence,
                    unwatch: watchPictures(canvas, track), waiting: []};
     recorder.ondataavailable = event => {
       if (event.data.size > 0) chunks.push(event.data);

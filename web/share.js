@@ -53,12 +53,10 @@
   });
 
   let written = null;  // the quiz of this run, once written
-  askalot.share = {link: null, opened};
 
   askalot.runHooks.push({
     async beforeRun(module) {
       written = null;
-      askalot.share.link = null;
       shareButton.hidden = true;
       sharePanel.hidden = true;
       const shared = await opened;
@@ -68,7 +66,6 @@
                                  'Askalot runs as usual.';
       }
       module.onSharedQuiz = (title, problem) => {
-        askalot.share.taking = problem === '' ? title : null;
         statusLine.textContent = problem === ''
             ? `The quiz "${title}" is typed for you: you answer it.`
             : `The link you opened is no quiz Askalot can take: ${problem}. Askalot runs as usual.`;
@@ -83,7 +80,7 @@
   shareButton.addEventListener('click', async () => {
     shareButton.blur();
     if (!written) return;
-    const link = askalot.share.link = await linkOf(written.bytes);
+    const link = await linkOf(written.bytes);
     shareLink.value = link;
     try {
       await navigator.clipboard.writeText(link);
