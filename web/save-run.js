@@ -10,7 +10,6 @@
   const statusLine = document.getElementById('status');
   const kWidth = 1280, kHeight = 960;
   const kLastPictureMs = 100;
-  const kSoundAfterPictureMs = 200;  // the recorder's sound comes in packets of 60 ms
 
   let recording = null;  // the run's: its recorder, the chunks so far, when it started and stopped
   let module = null;
@@ -42,9 +41,9 @@
     const context = runModule.audioContext;
     let silence = null;
     if (context) {
-      // The program connects its sound to this node too. The recorder hears nothing while no node plays into
-      // the running context, and would close the gap: a silent source plays into it all the while. While the
-      // context rests, the recorder's sound has a gap that players play as silence.
+      // The program connects its sound to this node too, and keeps the context running while it is set. The
+      // recorder hears nothing while no node plays into it, and would close the gap: a silent source plays
+      // into it all the while.
       runModule.soundRecording = context.createMediaStreamDestination();
       tracks.push(...runModule.soundRecording.stream.getAudioTracks());
       silence = context.createConstantSource();
@@ -70,17 +69,8 @@
     const entry = recording;
     const flushed = new Promise(resolve => entry.waiting.push(resolve));
     if (entry.recorder.state === 'recording') {
-      // The recorder holds the pictures back until it has sound from after them: while the sound rests, the
-      // context plays a moment of silence for them, and rests again unless the program sounds meanwhile.
-      const context = module.audioContext;
-      const resting = context && context.state === 'suspended' && module.soundResting;
-      if (resting) {
-        await context.resume();
-        await new Promise(resolve => setTimeout(resolve, kSoundAfterPictureMs));
-      }
       entry.recorder.requestData();
       await flushed;
-      if (resting && module.soundResting) context.suspend();
     } else {
       await entry.stopped;
     }
