@@ -45,6 +45,9 @@ start_sound_server() {
             wait_for_file "$XDG_RUNTIME_DIR/pipewire-0" "pipewire"
             wireplumber >"$WORK/wireplumber.log" 2>&1 &
             SOUND_SERVER_PIDS+=($!)
+            # The PulseAudio service's folder made beforehand: it gives up when the folder appears between its
+            # look and its mkdir, as when a waiting pactl below makes it first.
+            mkdir -p -m 700 "$XDG_RUNTIME_DIR/pulse"
             pipewire-pulse >"$WORK/pipewire-pulse.log" 2>&1 &
             SOUND_SERVER_PIDS+=($!)
             ;;
