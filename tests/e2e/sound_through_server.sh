@@ -17,16 +17,6 @@ source "$(dirname "$0")/x_session.sh"
 source "$(dirname "$0")/sound_server.sh"
 trap 'stop_sound_server; stop_display' EXIT
 
-seconds_since() {  # START_MS
-    awk -v ms=$(($(now_ms) - $1)) 'BEGIN { printf "%.2f", ms / 1000 }'
-}
-
-expect_near() {  # WHAT MEASURED WANTED LOW HIGH: MEASURED within WANTED-LOW .. WANTED+HIGH
-    awk -v m="$2" -v w="$3" -v lo="$4" -v hi="$5" 'BEGIN { exit !(m >= w - lo && m <= w + hi) }' ||
-        fail "$1: $2 s, not within -$4/+$5 s of $3 s"
-    echo "$1: $2 s (headless: $3 s)"
-}
-
 # The count digit lands in the input-notes screen's sleep (it begins at 24 s of virtual time), as in
 # quiz_in_window.sh.
 COUNT_KEYS='<wait 26000>1'

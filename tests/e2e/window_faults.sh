@@ -19,16 +19,6 @@ mkdir -p "$WORK"
 source "$(dirname "$0")/x_session.sh"
 trap stop_display EXIT
 
-seconds_since() {  # START_MS
-    awk -v ms=$(($(now_ms) - $1)) 'BEGIN { printf "%.2f", ms / 1000 }'
-}
-
-expect_near() {  # WHAT MEASURED WANTED LOW HIGH: MEASURED within WANTED-LOW .. WANTED+HIGH
-    awk -v m="$2" -v w="$3" -v lo="$4" -v hi="$5" 'BEGIN { exit !(m >= w - lo && m <= w + hi) }' ||
-        fail "$1: $2 s, not within -$4/+$5 s of $3 s"
-    echo "$1: $2 s (headless: $3 s)"
-}
-
 case_no_display() {
     local unused=":$((${DISPLAY#:} + 50))" variant
     for variant in "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER" "DISPLAY=$unused SDL_VIDEODRIVER=x11" \

@@ -17,6 +17,16 @@ fail() {
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
+seconds_since() {  # START_MS
+    awk -v ms=$(($(now_ms) - $1)) 'BEGIN { printf "%.2f", ms / 1000 }'
+}
+
+expect_near() {  # WHAT MEASURED WANTED LOW HIGH: MEASURED within WANTED-LOW .. WANTED+HIGH
+    awk -v m="$2" -v w="$3" -v lo="$4" -v hi="$5" 'BEGIN { exit !(m >= w - lo && m <= w + hi) }' ||
+        fail "$1: $2 s, not within -$4/+$5 s of $3 s"
+    echo "$1: $2 s (headless: $3 s)"
+}
+
 # Xvfb on a free display number, with a window manager so that closing a window goes through it.
 start_display() {
     local number_file="$WORK/display-number"
