@@ -25,12 +25,30 @@ const askalot = window.askalot = {
   },
 };
 
-// The program's code is compiled while the page waits for the user, so that the run starts at once. It is
-// fetched from here, after the page is parsed, and not preloaded: a preload shares the first paint's
-// bandwidth on a slow line (Lighthouse's mobile run: largest paint 1.5 s with it, 1.1 s without).
-const wasmModule = WebAssembly.compileStreaming(fetch('askalot.wasm'));
+// The program's code is compiled while the page waits for the user, so that the run starts at once. From the
+// network it is fetched once the page's first picture is painted (or at the start, if that comes first), and not
+// preloaded: on a slow line it would share the first paint's bandwidth (Lighthouse's mobile run: largest paint
+// 1.5 s with a preload, 1.7 s when it came in before the first paint, 1.3 s after it). The service worker's
+// copy takes no bandwidth: it is fetched at once.
+let wasmModule = null;
+function compileProgram() {
+  wasmModule ??= WebAssembly.compileStreaming(fetch('askalot.wasm'));
+  return wasmModule;
+}
+if (navigator.serviceWorker && navigator.serviceWorker.controller) {
+  compileProgram();
+} else if (PerformanceObserver.supportedEntryTypes.includes('paint')) {
+  // The paint's entry comes once the picture is on the screen.
+  new PerformanceObserver((entries, observer) => {
+    observer.disconnect();
+    compileProgram();
+  }).observe({type: 'paint', buffered: true});
+} else {
+  // A frame's callback runs before its paint; the task it posts runs after it.
+  requestAnimationFrame(() => setTimeout(compileProgram));
+}
 function instantiateWasm(imports, receive) {
-  wasmModule.then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)));
+  compileProgram().then(module => WebAssembly.instantiate(module, imports).then(instance => receive(instance, module)));
   return {};
 }
 
