@@ -17,7 +17,7 @@ const askalot = window.askalot = {
   recordPictures: false, captureSound: false, sound: [], soundHeardAt: [], buffersRendered: 0,
   keyWaits() { return this.module ? (this.module.keyWaits || 0) : 0; },
   // The page's other modules (sharing, saving): beforeRun(module) before the program starts, afterRun(module)
-  // when it has ended.
+  // when it has ended (it may return a promise, which the audio context waits for).
   runHooks: [],
   runSeconds() {
     const origin = this.module && this.module.clockOrigin;
@@ -157,8 +157,9 @@ async function start() {
       askalotInput.runEnded();
       askalot.ended = true;
       askalot.status = status;
-      for (const hook of askalot.runHooks) if (hook.afterRun) hook.afterRun(module);
-      if (audioContext) audioContext.close();
+      // A hook may play on into the context a while (the recording's last moments): it closes after them.
+      const hooksDone = askalot.runHooks.map(hook => hook.afterRun && hook.afterRun(module));
+      if (audioContext) Promise.all(hooksDone).finally(() => audioContext.close());
       statusLine.textContent = 'Askalot has ended.';
       askalotMirror.ended();
       startAgain.hidden = false;

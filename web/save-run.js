@@ -9,7 +9,8 @@
   const keysButton = document.getElementById('save-keys');
   const statusLine = document.getElementById('status');
   const kWidth = 1280, kHeight = 960;
-  const kLastPictureMs = 100;
+  const kSoundAfterPictureMs = 200;  // the recorder's sound comes in packets of 60 ms
+  const sleep = ms => new Promise(resolve => setTimeout(resolve, ms));
 
   let recording = null;  // the run's: its recorder, the chunks so far, when it started and stopped
   let module = null;
@@ -67,12 +68,13 @@
   // Everything recorded until now, and its length in seconds.
   async function recordedSoFar() {
     const entry = recording;
-    const flushed = new Promise(resolve => entry.waiting.push(resolve));
-    if (entry.recorder.state === 'recording') {
+    // Once the run has ended, the recorder is stopping: all it holds comes then.
+    if (entry.stopped) {
+      await entry.stopped;
+    } else {
+      const flushed = new Promise(resolve => entry.waiting.push(resolve));
       entry.recorder.requestData();
       await flushed;
-    } else {
-      await entry.stopped;
     }
     const seconds = ((entry.stoppedAt ?? performance.now()) - entry.startedAt) / 1000;
     const bytes = new Uint8Array(await new Blob(entry.chunks).arrayBuffer());
@@ -169,20 +171,23 @@
       videoButton.hidden = recording === null;
       keysButton.hidden = false;
     },
+    // The page closes the audio context once the recorder has stopped: the recorder holds the last pictures
+    // (the start-up screen) back until it has sound from after them, so the context plays silence a while
+    // longer.
     afterRun() {
       if (!recording) return;
       const entry = recording;
       entry.unwatch();
       module.soundRecording = null;
-      // The last picture, the start-up screen, goes in before the recorder stops.
-      entry.stopped = new Promise(resolve => {
-        entry.recorder.onstop = resolve;
-        setTimeout(() => {
-          entry.stoppedAt = performance.now();
-          entry.recorder.stop();
-          if (entry.silence) entry.silence.stop();
-        }, kLastPictureMs);
-      });
+      entry.stopped = (async () => {
+        await sleep(kSoundAfterPictureMs);
+        const stopped = new Promise(resolve => { entry.recorder.onstop = resolve; });
+        entry.stoppedAt = performance.now();
+        entry.recorder.stop();
+        await stopped;
+        if (entry.silence) entry.silence.stop();
+      })();
+      return entry.stopped;
     },
   });
 

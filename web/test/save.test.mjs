@@ -1,6 +1,7 @@
 // "Save video" and "Save keys" after a whole one-question quiz: the keys replayed by askalot-headless give
 // the same snapshots, byte for byte, at every key and line wait as the keys typed; the video has picture
-// and sound, lasts the run, shows the screens of the key waits and plays the tones at their pitches.
+// and sound, lasts the run, shows the screens of the key waits and the screen the run ends with, and plays
+// the tones at their pitches.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -174,6 +175,31 @@ test('the saved video shows the key-wait screens', () => {
     stills++;
   }
   assert.ok(stills >= 5, `${stills} stills`);
+});
+
+// A picture (a file, or 1280x960 RGB) shrunk to 320x240 as RGB, by one filter for both.
+function shrunk(picture) {
+  const input = Buffer.isBuffer(picture) ? ['-f', 'rawvideo', '-pix_fmt', 'rgb24', '-s', '1280x960', '-i', '-']
+                                         : ['-i', picture];
+  return execFileSync('ffmpeg', ['-v', 'error', ...input, '-vf', 'scale=320:240', '-f', 'rawvideo', '-pix_fmt', 'rgb24',
+                                 '-'], {input: Buffer.isBuffer(picture) ? picture : undefined, maxBuffer: 1 << 24});
+}
+
+test('the saved video ends on the screen the run ends with', () => {
+  const reference = headlessRun(fs.readFileSync(run.keys, 'utf8'));
+  const [lastWait, end] = reference.manifest.slice(-2);
+  assert.equal(end.event, 'exit');
+  const last = shrunk(pictureAt(run.video, Number(probe(run.video).format.duration)));
+  const meanDifference = png => {
+    const expected = shrunk(path.join(reference.dir, png));
+    let sum = 0;
+    for (let i = 0; i < expected.length; i++) sum += Math.abs(last[i] - expected[i]);
+    return sum / expected.length;
+  };
+  // The start-up screen (640x400, stretched to 4:3 as the snapshot is here) differs from the last key wait's
+  // screen in a few rows of text: the last picture is far nearer the one than the other.
+  const fromEnd = meanDifference(end.png), fromLastWait = meanDifference(lastWait.png);
+  assert.ok(fromEnd < fromLastWait / 2, `${fromEnd} from the end's screen, ${fromLastWait} from the last key wait's`);
 });
 
 test('the saved video plays the tones at their pitches', () => {
