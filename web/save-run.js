@@ -42,9 +42,9 @@
     const context = runModule.audioContext;
     let silence = null;
     if (context) {
-      // The program connects its sound to this node too, and keeps the context running while it is set. The
-      // recorder hears nothing while no node plays into it, and would close the gap: a silent source plays
-      // into it all the while.
+      // The program connects its sound to this node too; a silent source plays into it as well, for the
+      // running context's moments without the program's node (before it starts, after it ends). While the
+      // context rests, the recording's sound has a gap, which the saved file fills with silence.
       runModule.soundRecording = context.createMediaStreamDestination();
       tracks.push(...runModule.soundRecording.stream.getAudioTracks());
       silence = context.createConstantSource();
@@ -68,6 +68,14 @@
   // Everything recorded until now, and its length in seconds.
   async function recordedSoFar() {
     const entry = recording;
+    // The recorder holds the pictures back until it has sound from after them: while the sound rests, the
+    // context plays a moment of silence for them, and rests again unless the program sounds meanwhile.
+    const context = module.audioContext;
+    const resting = !entry.stopped && context && context.state === 'suspended' && module.soundResting;
+    if (resting) {
+      await context.resume();
+      await sleep(kSoundAfterPictureMs);
+    }
     // Once the run has ended, the recorder is stopping: all it holds comes then.
     if (entry.stopped) {
       await entry.stopped;
@@ -75,74 +83,11 @@
       const flushed = new Promise(resolve => entry.waiting.push(resolve));
       entry.recorder.requestData();
       await flushed;
+      if (resting && module.soundResting) context.suspend();
     }
     const seconds = ((entry.stoppedAt ?? performance.now()) - entry.startedAt) / 1000;
     const bytes = new Uint8Array(await new Blob(entry.chunks).arrayBuffer());
-    return {video: new Blob([withDuration(bytes, seconds)], {type: 'video/webm'}), seconds};
-  }
-
-  // --- The WebM's duration: MediaRecorder writes a live stream without one, so players show none. ---
-
-  // An EBML number: its length from the leading bits of its first byte, and its value.
-  function readNumber(bytes, at, keepMarker) {
-    const first = bytes[at];
-    let length = 1;
-    while (length <= 8 && !(first & (0x80 >> (length - 1)))) length++;
-    if (length > 8) throw new Error('not a WebM file');
-    let value = keepMarker ? first : first & (0xff >> length);
-    for (let i = 1; i < length; i++) value = value * 256 + bytes[at + i];
-    return {value, length};
-  }
-
-  // The bytes with a Duration of `seconds` in the segment's Info: set where the recorder wrote one, added
-  // where it did not.
-  function withDuration(bytes, seconds) {
-    const kSegment = 0x18538067, kInfo = 0x1549a966, kTimecodeScale = 0x2ad7b1, kDuration = 0x4489;
-    let at = 0;
-    const header = readNumber(bytes, at, true);
-    const headerSize = readNumber(bytes, at + header.length);
-    at += header.length + headerSize.length + headerSize.value;
-    const segment = readNumber(bytes, at, true);
-    if (segment.value !== kSegment) throw new Error('not a WebM file');
-    at += segment.length + readNumber(bytes, at + segment.length).length;
-    // The Segment's children until Info.
-    for (;;) {
-      const id = readNumber(bytes, at, true);
-      const size = readNumber(bytes, at + id.length);
-      const content = at + id.length + size.length;
-      if (id.value !== kInfo) {
-        at = content + size.value;
-        continue;
-      }
-      let scale = 1000000, child = content;
-      while (child < content + size.value) {
-        const childId = readNumber(bytes, child, true);
-        const childSize = readNumber(bytes, child + childId.length);
-        const childContent = child + childId.length + childSize.length;
-        if (childId.value === kDuration) {
-          // A live recording's placeholder, or the length of what was recorded: the run's length it is.
-          const view = new DataView(bytes.buffer, bytes.byteOffset + childContent, childSize.value);
-          if (childSize.value === 8) view.setFloat64(0, seconds * 1e9 / scale);
-          else view.setFloat32(0, seconds * 1e9 / scale);
-          return bytes;
-        }
-        if (childId.value === kTimecodeScale) {
-          scale = 0;
-          for (let i = 0; i < childSize.value; i++) scale = scale * 256 + bytes[childContent + i];
-        }
-        child = childContent + childSize.value;
-      }
-      const duration = new Uint8Array(11);
-      duration.set([0x44, 0x89, 0x88]);
-      new DataView(duration.buffer).setFloat64(3, seconds * 1e9 / scale);
-      // The Info again with an eight-byte size, which fits any.
-      const newSize = size.value + duration.length;
-      const infoHead = new Uint8Array(12);
-      infoHead.set([0x15, 0x49, 0xa9, 0x66, 0x01]);
-      for (let i = 0, v = newSize; i < 7; i++, v = Math.floor(v / 256)) infoHead[11 - i] = v % 256;
-      return new Uint8Array([...bytes.subarray(0, at), ...infoHead, ...bytes.subarray(content, content + size.value),
-                             ...duration, ...bytes.subarray(content + size.value)]);
-    }
+    return {video: new Blob([askalot.recordedWebm.forPlayers(bytes, seconds)], {type: 'video/webm'}), seconds};
   }
 
   function download(blob, name) {
@@ -173,13 +118,15 @@
     },
     // The page closes the audio context once the recorder has stopped: the recorder holds the last pictures
     // (the start-up screen) back until it has sound from after them, so the context plays silence a while
-    // longer.
+    // longer, woken from its rest if need be.
     afterRun() {
       if (!recording) return;
       const entry = recording;
       entry.unwatch();
       module.soundRecording = null;
+      const context = module.audioContext;
       entry.stopped = (async () => {
+        if (context && context.state === 'suspended') await context.resume();
         await sleep(kSoundAfterPictureMs);
         const stopped = new Promise(resolve => { entry.recorder.onstop = resolve; });
         entry.stoppedAt = performance.now();

@@ -1,7 +1,8 @@
 // "Save video" and "Save keys" after a whole one-question quiz: the keys replayed by askalot-headless give
 // the same snapshots, byte for byte, at every key and line wait as the keys typed; the video has picture
-// and sound, lasts the run, shows the screens of the key waits and the screen the run ends with, and plays
-// the tones at their pitches.
+// and sound, lasts the run, shows the screens of the key waits and plays the tones at their pitches, and
+// its sound has no gaps where the page's audio context rested, so that Chromium's player plays the tones
+// after a rest at their moments.
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
@@ -13,7 +14,7 @@ import {launch} from './browser.mjs';
 import {headlessRun, siteDir, startRun, waitForEnd} from './fixture.mjs';
 import {parseKeyScript, runSeconds, typeKeyScript} from './key-script.mjs';
 import {serve} from './server.mjs';
-import {tonesOfSamples, tonesOfSoundLog} from './sound-match.mjs';
+import {kQueueTickSeconds, tonesOfSamples, tonesOfSoundLog} from './sound-match.mjs';
 
 // The count typed ahead in the notes screen's sleep; a while at some key waits, for the video's stills.
 const kKeys = '<wait 26000>1\nCapitals\n<wait 1500>What is the capital of France?\nParis\nRome\nBerlin\n1\n' +
@@ -36,9 +37,11 @@ function waitForFile(pattern, timeout = 20000) {
 }
 
 before(async () => {
-  server = await serve(siteDir);
-  browser = await launch();
   downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'askalot-saved-'));
+  // The saved files are served under /reference/, for a page of that folder to play them.
+  fs.writeFileSync(path.join(downloads, 'blank.html'), '<!doctype html><link rel="icon" href="data:,"><title>saved</title>');
+  server = await serve(siteDir, downloads);
+  browser = await launch();
   const cdp = await browser.target().createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   const page = await browser.newPage();
@@ -73,6 +76,10 @@ before(async () => {
   const midway = path.basename(run.midway);
   run.video = await waitForFile(new RegExp(`^(?!${midway})askalot-run-\\d+s\\.webm$`));
   await page.close();
+  run.player = await browser.newPage();
+  run.player.errors = [];
+  run.player.on('pageerror', error => run.player.errors.push(String(error)));
+  await run.player.goto(`${server.url}reference/blank.html`, {waitUntil: 'load'});
 });
 
 after(async () => {
@@ -227,4 +234,91 @@ test('a video saved during the run lasts the run so far and ends on its screen',
   // The intro's key prompt, as in the whole video.
   const last = pictureAt(run.midway, duration);
   assert.ok(videoDistance(last, pictureAt(run.video, soFar)).luma <= 24);
+});
+
+// Each sound packet's start and end in the file, in seconds, as ffprobe reads them.
+function soundPackets(file) {
+  return execFileSync('ffprobe', ['-v', 'error', '-select_streams', 'a', '-show_entries', 'packet=pts_time,duration_time',
+                                  '-of', 'csv=p=0', file], {encoding: 'utf8'})
+      .split('\n').filter(line => line !== '').map(line => line.split(',').map(Number))
+      .map(([start, duration]) => ({start, end: start + duration}));
+}
+
+test('the saved videos\' sound has no gaps', () => {
+  // The recorder's stamps wander by some milliseconds from packet to packet, and drift a little from the
+  // packets' lengths over a long sound; a rest left a gap of a second or more.
+  const kLargestGap = 0.05;
+  for (const file of [run.video, run.midway]) {
+    const packets = soundPackets(file);
+    const gaps = packets.slice(1).map((packet, i) => ({at: packets[i].end, length: packet.start - packets[i].end}))
+                     .filter(gap => gap.length > kLargestGap);
+    assert.deepEqual(gaps, [], `${path.basename(file)}: gaps in the sound`);
+  }
+});
+
+// In the page: the video played in Chromium's <video> from `from` seconds, its sound taken by the audio
+// graph; the moment on the video's clock of the first sound after half a second of quiet.
+async function soundAfterQuiet(url, from, until) {
+  const element = document.createElement('video');
+  element.src = URL.createObjectURL(await (await fetch(url)).blob());
+  document.body.append(element);
+  await new Promise((resolve, reject) => {
+    element.oncanplay = resolve;
+    element.onerror = () => reject(new Error(`${url}: ${element.error && element.error.message}`));
+  });
+  element.currentTime = from;
+  await new Promise(resolve => { element.onseeked = resolve; });
+  const context = new AudioContext({sampleRate: 48000});
+  const listener = context.createScriptProcessor(256, 2, 1);
+  context.createMediaElementSource(element).connect(listener);
+  listener.connect(context.destination);
+  let quiet = 0, heard = null;
+  listener.onaudioprocess = event => {
+    const samples = event.inputBuffer.getChannelData(0);
+    for (let i = 0; i < samples.length && heard === null; i++) {
+      if (Math.abs(samples[i]) < 0.05) {
+        quiet++;
+      } else if (quiet >= context.sampleRate / 2) {
+        heard = element.currentTime - (samples.length - i) / context.sampleRate;
+      } else {
+        quiet = 0;
+      }
+    }
+  };
+  await element.play();
+  await new Promise(resolve => {
+    const look = () => (heard !== null || element.currentTime >= until ? resolve() : setTimeout(look, 20));
+    look();
+  });
+  element.pause();
+  await context.close();
+  element.remove();
+  return heard;
+}
+
+test('the saved video plays the tones after a rest at their moments', async () => {
+  // The page's sound reaches its recording about a tenth of a second after the program's clock says, and a
+  // little later after a rest, as the context wakes; a player that closed the rest's gap plays it seconds early.
+  const kEarliest = -0.05, kLatest = 0.3;
+  const reference = headlessRun(fs.readFileSync(run.keys, 'utf8'));
+  const tones = tonesOfSoundLog(reference.sound).map(tone => ({...tone, start: tone.tick * kQueueTickSeconds}));
+  // The tones after two seconds of quiet (the context rests after one) whose last checkpoint before them is
+  // timed by the program, not by a key: their moment in the page is that checkpoint's plus the runner's gap.
+  const afterRests = tones.flatMap((tone, i) => {
+    const soundBefore = i === 0 ? 0 : tones[i - 1].start + tones[i - 1].seconds;
+    const index = reference.manifest.findLastIndex(c => c.tick * kQueueTickSeconds <= tone.start);
+    const checkpoint = reference.manifest[index];
+    if (tone.start - soundBefore < 2 || !['pause', 'sleep'].includes(checkpoint.event)) return [];
+    const inPage = run.checkpoints[index].seconds + tone.start - checkpoint.t;
+    return [{from: Math.max(0, soundBefore - 0.5), at: inPage + run.clockAfterRecording}];
+  });
+  assert.ok(afterRests.length >= 2, `${afterRests.length} tones after a rest`);
+  const url = `/reference/${path.basename(run.video)}`;
+  for (const tone of afterRests) {
+    const heard = await run.player.evaluate(soundAfterQuiet, url, tone.from, tone.at + 1);
+    console.log(`a tone after a rest: at ${tone.at.toFixed(3)} s, heard at ${heard} s`);
+    assert.ok(heard !== null && heard - tone.at >= kEarliest && heard - tone.at <= kLatest,
+              `the tone at ${tone.at.toFixed(3)} s of the video, played from ${tone.from.toFixed(3)} s, is heard at ${heard} s`);
+  }
+  assert.deepEqual(run.player.errors, []);
 });

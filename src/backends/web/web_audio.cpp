@@ -71,19 +71,13 @@ EM_JS(void, stopPageAudio, (), {
 });
 // clang-format on
 
-// While the page records the run, the context runs on, since a suspended one leaves gaps in the recording's
-// sound; only the program's node rests, and the recording hears silence.
+// The context rests while nothing sounds, recording or not: the recorder stamps its sound with the time it
+// was captured, so a rest becomes a gap in the recording's sound, which the saved file fills with silence.
+// The page's recording reads whether the program lets it rest.
 // clang-format off
 EM_JS(void, restPageAudio, (int resting), {
-    const recording = Module.soundRecording;
-    if (recording) {
-        if (resting) {
-            Module.audioProcessor.disconnect();
-        } else {
-            Module.audioProcessor.connect(Module.audioContext.destination);
-            Module.audioProcessor.connect(recording);
-        }
-    } else if (resting) {
+    Module.soundResting = resting !== 0;
+    if (resting) {
         Module.audioContext.suspend();
     } else {
         Module.audioContext.resume();
