@@ -83,7 +83,8 @@
       const flushed = new Promise(resolve => entry.waiting.push(resolve));
       entry.recorder.requestData();
       await flushed;
-      if (resting && module.soundResting) context.suspend();
+      // The run may have ended meanwhile: then the context plays on until the recorder has stopped.
+      if (resting && module.soundResting && !entry.stopped) context.suspend();
     }
     const seconds = ((entry.stoppedAt ?? performance.now()) - entry.startedAt) / 1000;
     const bytes = new Uint8Array(await new Blob(entry.chunks).arrayBuffer());
