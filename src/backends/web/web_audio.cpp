@@ -144,7 +144,7 @@ std::optional<Time> WebAudio::keepUp(Time now) {
         idleSamples_ = 0;
         lastRenderTime_ = now;
         lastRenderSample_ = wave_.samplesRendered();
-        heardKnown_ = false;  // the context may come back with another latency
+        heardBuffers_ = 0;  // the context may come back with another latency
         restPageAudio(0);
         return std::nullopt;
     }
@@ -176,11 +176,14 @@ void WebAudio::render(std::span<float> out, Time heardIn) {
     wave_.render(samples);
     lastRenderTime_ = clock_();
     lastRenderSample_ = wave_.samplesRendered();
-    // The output timestamps jitter by a few milliseconds from buffer to buffer, while the latency they
-    // measure holds still as long as the context plays without a break: their mean over a few buffers.
+    // The output timestamps jitter by a few milliseconds from buffer to buffer (a sawtooth of the device's
+    // own buffers), while the latency they measure holds still as long as the context plays without a
+    // break: their mean, over every buffer since the context started until there are a few, then over the
+    // last few. A start taken from one buffer alone would stay off by its jitter for a quarter second.
     const Time origin = lastRenderTime_ + heardIn - ceilTo<Time>(Samples(static_cast<Samples::rep>(first)));
-    heardOrigin_ = stalled_ || !heardKnown_ ? origin : heardOrigin_ + (origin - heardOrigin_) / kHeardSmoothing;
-    heardKnown_ = true;
+    if (stalled_) heardBuffers_ = 0;
+    heardBuffers_ = std::min(heardBuffers_ + 1, kHeardSmoothing);
+    heardOrigin_ += (origin - heardOrigin_) / heardBuffers_;
     stalled_ = false;
     hear(lastRenderTime_);
     if (changeUnplayed_ && nextChangeTick() < lookahead_.ticksTaken()) {

@@ -61,7 +61,7 @@ private:
     std::vector<int16_t> samples_;  // the buffer being rendered
     uint64_t ticksHeard_ = 0;       // taken from the program's queue
     Time heardOrigin_{};            // when the listener would have heard sample 0
-    bool heardKnown_ = false;       // since the context last started
+    int heardBuffers_ = 0;          // the buffers in the estimate since the context last started
     // The program waits for a change of its queue whose tick has not been played yet: it cannot know
     // when the change is heard until it is.
     bool changeUnplayed_ = false;
