@@ -14,7 +14,10 @@ is aligned anew, since a real key comes when it is typed; so the check spans the
 program's own time passes (its sleeps and pauses, the device's rests). The recording must not click or dip
 (audio_check.py's rules), but for the edges of a dropout (a server on a loaded machine missed a buffer),
 which are counted and mended: the tone may be short or long by the dropout, and the tones after it are
-aligned anew. Exit status 0 when everything holds, 1 otherwise.
+aligned anew. A dropout in a silence cannot be heard, but it puts whole cycles of the server's silence in
+(128 samples or a multiple), while the tones of a stream that plays on are otherwise exact to the sample: such
+a step is counted as a dropout too. After a rest the device starts anew on the program's time, so the tones
+after one are held to the timeline of the last key again. Exit status 0 when everything holds, 1 otherwise.
 """
 
 import json
@@ -28,6 +31,9 @@ ONSET_TOLERANCE = 0.005  # seconds
 LENGTH_TOLERANCE = 0.5  # ticks
 KEY_WAITS = {"line", "key"}
 DROPOUT_TICKS = 8  # the shortest silence of a tune is 9 ticks
+SERVER_CYCLE = 128  # samples: a server that misses a cycle plays silence for whole cycles of 128 or more
+CYCLE_SLACK = 8  # samples: how closely an onset is found
+REST_SECONDS = 3  # the window's audio device rests after three seconds of quiet and starts anew on time
 
 
 def read_jsonl(path):
@@ -48,18 +54,20 @@ def logged_tones(out):
 
 def mended(items):
     """The recorded pitches with a dropout mended: a stretch that goes on at the same pitch after a gap
-    shorter than any silence of a tune is one tone, and the gap is not counted in its length."""
+    shorter than any silence of a tune is one tone, and the gap is not counted in its length. Such a gap
+    between two pitches is a dropout at the second tone's start, which it puts late or cuts short."""
     tones = []
     for item in items:
         before = tones[-1] if tones else None
         # An item's end is put where its sound begins to fade.
         gap = item.start - before.end - audio_check.RAMP if before else None
-        if (before and abs(item.pitch - before.pitch) <= PITCH_TOLERANCE * before.pitch
-                and gap < DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK):
+        dropout = before is not None and gap < DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK
+        if dropout and abs(item.pitch - before.pitch) <= PITCH_TOLERANCE * before.pitch:
             before.end, before.end_error = item.end, item.end_error
             before.dropped += gap + audio_check.RAMP
         else:
             item.dropped = 0
+            item.dropped_before = gap + audio_check.RAMP if dropout else 0
             tones.append(item)
     return tones
 
@@ -92,26 +100,53 @@ def main(argv):
     if len(argv) == 5:
         tones = tones[int(argv[3]) - 1:int(argv[4])]
     faults, dropouts = edge_faults(samples, runs)
+    # A tone that starts after a dropout may have lost a start too short to tell (up to a dropout's length).
+    gap = DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK
+    after_dropout = {following[0] for before, following in zip(runs, runs[1:]) if following[0] - before[1] < gap}
+    for item in items:
+        if item.start in after_dropout:
+            item.dropped_before = max(item.dropped_before, gap)
     if len(items) != len(tones):
         faults.append(f"{len(items)} tones recorded, {len(tones)} in the log")
     worst = 0.0
-    origin, realign = None, False
+    # The timeline: aligned at the first tone and after each key; after a dropout, on the sound as the server
+    # went on with it; after a rest, on the program's time again, since the device starts anew on it.
+    origin, keyed_origin, realign, last_end = None, None, False, None
     for k, (item, tone) in enumerate(zip(items, tones)):
         heard = audio_check.heard(tone["freq"])
         if abs(item.pitch - heard) > PITCH_TOLERANCE * heard:
             faults.append(f"tone {k + 1}: {item.pitch:.1f} Hz, not {heard:.1f}")
         # A dropout either lost the sound's samples or put its silence in between.
-        length, dropped = item.ticks(), item.dropped / audio_check.SAMPLES_PER_TICK
+        length = item.ticks()
+        dropped = (item.dropped + item.dropped_before) / audio_check.SAMPLES_PER_TICK
         if abs(length - tone["ticks"]) > LENGTH_TOLERANCE + item.start_error + item.end_error + dropped:
             faults.append(f"tone {k + 1} ({tone['freq']} Hz): {length:.2f} ticks, not {tone['ticks']}")
         at = item.start / audio_check.SAMPLE_RATE
         logged_at = tone["tick"] / audio_check.SAMPLE_RATE * audio_check.SAMPLES_PER_TICK
-        # After a key, or after a dropout that may have put the rest late, the timeline is aligned anew.
-        if origin is None or tone["after_key"] or realign:
+        rested = last_end is not None and item.start - last_end >= REST_SECONDS * audio_check.SAMPLE_RATE
+        last_end = item.end
+        if origin is None or tone["after_key"]:
+            origin = keyed_origin = at - logged_at
+            realign = item.dropped > 0
+            continue
+        if rested:
+            origin, realign = keyed_origin, False
+        # A tone whose start a dropout moved says nothing of the timeline; the next is aligned anew.
+        if item.dropped_before:
+            realign = True
+            continue
+        if realign:
             origin, realign = at - logged_at, item.dropped > 0
             continue
         realign = item.dropped > 0
         error = at - logged_at - origin
+        # A dropout in a silence puts whole cycles of the server's silence in, and the tones of a stream that
+        # plays on are otherwise exact to the sample: a step of whole cycles is the server's.
+        cycles = round(error * audio_check.SAMPLE_RATE / SERVER_CYCLE)
+        if not rested and cycles >= 1 and abs(error * audio_check.SAMPLE_RATE - cycles * SERVER_CYCLE) <= CYCLE_SLACK:
+            dropouts += 1
+            origin += cycles * SERVER_CYCLE / audio_check.SAMPLE_RATE
+            error = at - logged_at - origin
         worst = max(worst, abs(error))
         if abs(error) > ONSET_TOLERANCE:
             faults.append(f"tone {k + 1} ({tone['freq']} Hz at tick {tone['tick']}): {1000 * error:+.1f} ms")
