@@ -54,28 +54,26 @@ def logged_tones(out):
 
 def mended(items):
     """The recorded pitches with a dropout mended: a stretch that goes on at the same pitch after a gap
-    shorter than any silence of a tune is one tone, and the gap is not counted in its length. Such a gap
-    between two pitches is a dropout at the second tone's start, which it puts late or cuts short."""
+    shorter than any silence of a tune is one tone, and the gap is not counted in its length."""
     tones = []
     for item in items:
         before = tones[-1] if tones else None
         # An item's end is put where its sound begins to fade.
         gap = item.start - before.end - audio_check.RAMP if before else None
-        dropout = before is not None and gap < DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK
-        if dropout and abs(item.pitch - before.pitch) <= PITCH_TOLERANCE * before.pitch:
+        if (before and abs(item.pitch - before.pitch) <= PITCH_TOLERANCE * before.pitch
+                and gap < DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK):
             before.end, before.end_error = item.end, item.end_error
             before.dropped += gap + audio_check.RAMP
         else:
             item.dropped = 0
-            item.dropped_before = gap + audio_check.RAMP if dropout else 0
             tones.append(item)
     return tones
 
 
 def edge_faults(samples, runs):
-    """The clicks and dips of the recording (audio_check.py's rules), and how many dropouts it has: a
-    silence shorter than any of a tune's inside a sound, where a server on a loaded machine missed a
-    buffer. Its edges are the server's, not the program's, so they are not counted as clicks."""
+    """The clicks and dips of the recording (audio_check.py's rules), and where the sound goes on after a
+    dropout: a silence shorter than any of a tune's inside a sound, where a server on a loaded machine missed
+    a buffer. Its edges are the server's, not the program's, so they are not counted as clicks."""
     gap = DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK
     dropped = [following[0] - before[1] < gap for before, following in zip(runs, runs[1:])]
     faults = []
@@ -86,7 +84,7 @@ def edge_faults(samples, runs):
             if fault.startswith("a click at the end") and k < len(dropped) and dropped[k]:
                 continue
             faults.append(fault)
-    return faults, sum(dropped)
+    return faults, {following[0] for following, after in zip(runs[1:], dropped) if after}
 
 
 def main(argv):
@@ -99,13 +97,11 @@ def main(argv):
     tones = logged_tones(argv[2])
     if len(argv) == 5:
         tones = tones[int(argv[3]) - 1:int(argv[4])]
-    faults, dropouts = edge_faults(samples, runs)
+    faults, after_dropout = edge_faults(samples, runs)
+    dropouts = len(after_dropout)
     # A tone that starts after a dropout may have lost a start too short to tell (up to a dropout's length).
-    gap = DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK
-    after_dropout = {following[0] for before, following in zip(runs, runs[1:]) if following[0] - before[1] < gap}
     for item in items:
-        if item.start in after_dropout:
-            item.dropped_before = max(item.dropped_before, gap)
+        item.dropped_before = DROPOUT_TICKS * audio_check.SAMPLES_PER_TICK if item.start in after_dropout else 0
     if len(items) != len(tones):
         faults.append(f"{len(items)} tones recorded, {len(tones)} in the log")
     worst = 0.0
